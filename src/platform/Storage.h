@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+struct StoredValue {
+    enum class Kind {
+        Text,
+        /// The binary form in which earlier versions stored their record.
+        ObjectGraph,
+    };
+
+    Kind kind = Kind::Text;
+    std::string bytes;
+
+    bool operator==(const StoredValue&) const = default;
+};
+
+/// Named values that outlast the run. Changes stay in memory until they are flushed.
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+
+    /// Whether there was stored data that could not be read. The store then starts empty; a damaged file has
+    /// been set aside, not destroyed.
+    [[nodiscard]] virtual bool WasUnreadable() const = 0;
+
+    [[nodiscard]] virtual std::optional<StoredValue> Get(const std::string& key) const = 0;
+    virtual void Set(const std::string& key, StoredValue value) = 0;
+    /// Drops every value.
+    virtual void Clear() = 0;
+
+    /// Makes the values durable, all or none. After a failure the earlier flush still stands.
+    [[nodiscard]] virtual bool Flush() = 0;
+};
+
+class Storage {
+public:
+    virtual ~Storage() = default;
+
+    /// Never null: a store that cannot be opened is unreadable, and tries again at each flush.
+    [[nodiscard]] virtual std::unique_ptr<KeyValueStore> Open(const std::string& name) = 0;
+};
+
+} // namespace platform
