@@ -1,0 +1,74 @@
+#pragma once
+
+#include "model/save/UserStructure.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace wickerlore {
+
+/// An entry of the account service's update list that the game acts on.
+struct GiveGems {
+    /// Finite and above 0.
+    double amount = 0;
+};
+struct AppVersion {
+    std::string version;
+};
+struct ForceUpdateLocalData {};
+
+using PushUpdate = std::variant<GiveGems, AppVersion, ForceUpdateLocalData>;
+
+/// The reply to a download.
+struct DownloadedAccount {
+    /// None when the reply gives no usable time.
+    std::optional<double> timestamp;
+    /// Its device code is that of the account's active device.
+    AccountVars pelmora;
+    /// None for an account that holds no game state.
+    std::optional<AppVars> appVars;
+    std::vector<PushUpdate> pushUpdates;
+    /// Top-level keys that the protocol does not have.
+    std::vector<std::string> unexpectedKeys;
+};
+
+/// The reply to a registration.
+struct RegisteredAccount {
+    std::optional<double> timestamp;
+    std::string uniqueID;
+    std::string accountID;
+};
+
+/// What a failure "Facebook Account Found" or "Register With Facebook" carries. The second has no password.
+struct FacebookAccount {
+    std::string email;
+    std::string password;
+    FacebookID facebookID = 0;
+};
+
+/// Reads what the account service sends. Nothing in a reply is trusted; none stands for a malformed one.
+namespace AccountReplies {
+
+/// The game state passes the same checks as a stored one, and loses the keys that this version does not know.
+[[nodiscard]] std::optional<DownloadedAccount> ReadDownload(std::string_view reply);
+
+[[nodiscard]] std::optional<RegisteredAccount> ReadRegistration(std::string_view reply);
+
+/// Entries that call for nothing, or whose value is unusable, are left out.
+[[nodiscard]] std::vector<PushUpdate> ReadPushUpdates(std::string_view reply);
+
+/// The time in "Success: 1700000000".
+[[nodiscard]] std::optional<double> ReadTimestamp(std::string_view reply);
+
+/// Both take the whole reply, with its prefix.
+[[nodiscard]] std::optional<FacebookAccount> ReadFacebookAccountFound(std::string_view reply);
+[[nodiscard]] std::optional<FacebookAccount> ReadRegisterWithFacebook(std::string_view reply);
+
+/// A profile id written in decimal digits.
+[[nodiscard]] std::optional<FacebookID> ReadFacebookID(std::string_view text);
+
+} // namespace AccountReplies
+} // namespace wickerlore
