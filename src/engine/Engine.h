@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/assets/AssetManager.h"
+#include "engine/display/Stage.h"
+#include "platform/ImageCodec.h"
+
+namespace engine {
+
+class Renderer;
+class StatsDisplay;
+
+struct EngineStats {
+    /// Of the last frame that was drawn, off-screen passes included.
+    int drawCalls = 0;
+    /// On the stage and the native layer.
+    int displayObjects = 0;
+    /// Images, glyphs and cached pictures.
+    std::size_t textureBytes = 0;
+};
+
+/// Ties a stage, a renderer and an asset manager to a device. The application passes its notices on to it.
+class Engine {
+public:
+    /// The engine starts out stopped. The device must outlive it.
+    explicit Engine(platform::Device& device);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    /// Disposes everything on the stage and the native layer.
+    ~Engine();
+
+    /// The graphics context was lost and made anew. The asset manager's `texturesRestored` follows.
+    Signal<> contextCreated;
+
+    [[nodiscard]] Stage& GetStage() const { return *_stage; }
+    /// Lies above the stage, gets touches first, and keeps running and drawing while the engine is stopped.
+    [[nodiscard]] Stage& NativeLayer() const { return *_nativeLayer; }
+    [[nodiscard]] AssetManager& Assets() { return _assets; }
+
+    void Start();
+    /// The stage gets no frames and no input, and causes no drawing. Touches that are down are cancelled.
+    void Stop();
+    [[nodiscard]] bool IsStarted() const { return _started; }
+
+    /// Takes in loaded assets, then advances and lays out. Draws nothing.
+    void Update(double seconds);
+    /// Draws and presents the frame, unless nothing in it has changed. Tells whether it drew.
+    bool Draw();
+    /// Makes the next `Draw` draw in any case.
+    void RequireRedraw() { _redrawRequired = true; }
+    /// Waits until the graphics device has carried out everything drawn so far.
+    void FinishDrawing();
+
+    /// The whole frame as the window would show it.
+    [[nodiscard]] platform::Bitmap CaptureScreen();
+    /// An object's local bounds at `scale` pixels to a unit, on a transparent ground. It need not be on
+    /// stage.
+    [[nodiscard]] platform::Bitmap DrawToBitmap(DisplayObject& object, double scale = 1);
+
+    void OnTouch(const platform::TouchEvent& touch);
+    void OnWheel(const platform::WheelEvent& wheel);
+    void OnKey(platform::Key key);
+    void OnText(std::string_view text);
+    void OnContextCreated();
+
+    /// What shows where nothing is drawn; black at first.
+    void SetBackgroundColor(Rgb color);
+    [[nodiscard]] EngineStats Stats() const;
+    /// Shows frame rate, draw calls and texture memory at the top centre of the screen.
+    void ShowStats(bool show);
+
+private:
+    [[nodiscard]] bool NeedsDrawing() const;
+    void ValidateStages();
+
+    platform::Device& _device;
+    std::unique_ptr<Renderer> _renderer;
+    AssetManager _assets;
+    std::shared_ptr<Stage> _stage;
+    std::shared_ptr<Stage> _nativeLayer;
+    std::shared_ptr<StatsDisplay> _statsDisplay;
+    Rgb _background = black;
+    std::uint64_t _drawnStageRevision = 0;
+    std::uint64_t _drawnNativeRevision = 0;
+    int _drawCalls = 0;
+    bool _started = false;
+    bool _redrawRequired = true;
+};
+
+} // namespace engine
