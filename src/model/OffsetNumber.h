@@ -26,7 +26,7 @@ public:
     [[nodiscard]] double Value() const { return _fields.baseValue; }
 
     /// Never below 0, nor below 1 once there is an offset. From 1e306 up the offset rises one step and the
-    /// value starts again at 1; at the top offset it stays 1 for good. NaN counts as 0.
+    /// value starts again at 1; at the top offset it stays 1 for good. NaN changes nothing.
     void SetValue(double value);
 
     [[nodiscard]] double Offset() const { return _fields.offset; }

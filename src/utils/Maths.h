@@ -31,6 +31,9 @@ namespace Maths {
 /// 1e21.
 [[nodiscard]] std::string NumberText(double number);
 
+/// The same digits for a finite number, never with an exponent.
+[[nodiscard]] std::string PlainNumberText(double number);
+
 /// The finite decimal number that `text` holds, white space around it aside.
 [[nodiscard]] std::optional<double> ParseNumber(std::string_view text);
 
