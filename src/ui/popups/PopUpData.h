@@ -3,7 +3,6 @@
 #include "ui/choices/ChoiceButtonObject.h"
 #include "ui/widgets/Validation.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,7 +21,7 @@ struct PopUpInputData {
     PopUpInputType type = PopUpInputType::TextInput;
     std::string text;
     /// 0 for no limit.
-    std::size_t maxChars = 0;
+    int maxChars = 0;
     bool displayAsPassword = false;
     /// The placeholder.
     std::string fadedName;
