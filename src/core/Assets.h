@@ -24,6 +24,9 @@ using AssetPaths = std::vector<std::string>;
 /// Completions are stored as they are: wrap them in their owner's `Guard`.
 namespace Assets {
 
+/// Gives the manager its scale and its reactions to errors. Called once, before anything is loaded.
+void Setup();
+
 [[nodiscard]] engine::AssetManager& Manager();
 
 /// Null when no texture of that name is loaded.

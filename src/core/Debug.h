@@ -8,7 +8,7 @@
 
 namespace wickerlore::Debug {
 
-/// A programming fault or a missing text in mode "Debug". Nothing in the game catches it.
+/// A programming fault or a missing text in mode "Debug".
 class Fault : public std::logic_error {
 public:
     using std::logic_error::logic_error;

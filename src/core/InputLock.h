@@ -28,9 +28,6 @@ void UserInteraction(Input input);
 
 [[nodiscard]] bool IsInputLocked();
 
-/// The loading overlay, or null while it does not show.
-[[nodiscard]] engine::DisplayObject* LoadingOverlay();
-
 /// Counts one second off the lock, and releases it when it has stood for too long.
 void CountDownInputLock();
 

@@ -31,6 +31,9 @@ void SetLocale(std::string_view locale, std::function<void()> onComplete = {});
 
 [[nodiscard]] const std::string& AppName();
 
+/// An interface text as it stands in the table. `UFS::Out` fills in its placeholders.
+[[nodiscard]] const std::string& UserFacingString(std::string_view textID);
+
 [[nodiscard]] const CardTexts& CardText(std::string_view cardID);
 
 [[nodiscard]] const EnemyTexts& EnemyText(std::string_view enemyID);

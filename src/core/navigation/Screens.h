@@ -3,6 +3,8 @@
 #include "core/navigation/ScreenName.h"
 #include "model/Enums.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -12,6 +14,7 @@ class Sprite;
 
 namespace wickerlore {
 
+class LoadableScreen;
 class Navigator;
 struct CharacterVars;
 
@@ -73,8 +76,20 @@ public:
     virtual void GiveAntiRewardVideoAd() = 0;
 };
 
+/// The root navigator's loading screen.
+class ProgressScreen {
+public:
+    virtual ~ProgressScreen() = default;
+
+    /// A report lower than an earlier one leaves the bar where it is.
+    virtual void UpdateProgressBar(double percent) = 0;
+};
+
 /// Screens are replaced, so none of these results may be kept across a call that can change screens.
 namespace App {
+
+/// Says how a main screen is made, and makes the first. What it makes must also be a `MainScreen`.
+void SetMainScreenFactory(std::function<std::shared_ptr<LoadableScreen>()> makeMain);
 
 /// There is one from start-up on, although it shows nothing until it has loaded.
 [[nodiscard]] MainScreen& CurrentMain();
