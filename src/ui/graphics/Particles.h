@@ -51,7 +51,7 @@ void RemoveFireworksRepeatingEffect();
 
 /// Clears the systems of that type and with that tag; what is left out matches every system.
 void RemoveAllParticles(std::optional<ParticleType> type = {}, std::optional<EffectLocation> location = {});
-void RemoveParticleSystem(const engine::ParticleSystem& system);
+void RemoveParticleSystem(engine::ParticleSystem& system);
 
 [[nodiscard]] std::size_t CountParticles(std::optional<ParticleType> type = {});
 /// "Choice Button:1, Fireworks Single:3".

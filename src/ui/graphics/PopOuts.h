@@ -31,7 +31,7 @@ struct Dismissal {
     bool isTouchable = false;
 };
 
-/// Shows a bubble beside `target`, on top of the root navigator's screen.
+/// Shows a bubble beside `target`, on top of the main screen.
 std::shared_ptr<PopOut> PopOutWithTimeout(const PopOutProperties& properties, PopOutPosition position,
                                           const engine::DisplayObject& target,
                                           const Dismissal& dismissal = {});
