@@ -35,7 +35,8 @@ public:
     /// Shows the current count of gems or magic scrolls.
     virtual void UpdateCountTextField() {}
 
-    /// The player tapped a card. The card collection centres it, unless it is centred already.
+    /// The card collection's centred card, and how to centre another.
+    [[nodiscard]] virtual std::string CurrentCardInViewPortID() const { return {}; }
     virtual void ScrollToCardID(const std::string& /*cardID*/) {}
 };
 
