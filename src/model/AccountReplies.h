@@ -70,5 +70,9 @@ namespace AccountReplies {
 /// A profile id written in decimal digits.
 [[nodiscard]] std::optional<FacebookID> ReadFacebookID(std::string_view text);
 
+/// The text with everything that looks like a password digest blanked out, and cut short when it is long. A
+/// reply passes through this on its way to the log or an error report.
+[[nodiscard]] std::string Redacted(std::string_view text);
+
 } // namespace AccountReplies
 } // namespace wickerlore

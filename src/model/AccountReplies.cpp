@@ -1,0 +1,201 @@
+#include "model/AccountReplies.h"
+
+#include "model/save/RecordJson.h"
+#include "model/save/SafeJson.h"
+#include "utils/Maths.h"
+#include "utils/Strings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+
+namespace wickerlore::AccountReplies {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::string_view successPrefix = "Success: ";
+constexpr std::string_view facebookAccountFoundPrefix = "Facebook Account Found: ";
+constexpr std::string_view registerWithFacebookPrefix = "Register With Facebook: ";
+
+/// Removes a key from an object and gives its value; null when there is none.
+Json Take(Json& object, const char* key) {
+    Json value = std::move(object[key]);
+    object.erase(key);
+    return value;
+}
+
+std::optional<double> Timestamp(const Json& value) {
+    const auto seconds = SafeJson::AsNumber(value);
+    if (!seconds || *seconds <= 0) {
+        return std::nullopt;
+    }
+    return std::floor(*seconds);
+}
+
+std::optional<PushUpdate> ReadPushUpdate(Json& entry) {
+    if (!entry.is_object()) {
+        return std::nullopt;
+    }
+    const Json ID = Take(entry, "ID");
+    const Json value = Take(entry, "value");
+    const double number = SafeJson::AsNumber(value).value_or(0);
+
+    // The parser turns an overflowing number into the largest one, which therefore is no gift.
+    if (ID == "Give Gems" && number > 0 && number < std::numeric_limits<double>::max()) {
+        return GiveGems{number};
+    }
+    if (ID == "App Version") {
+        return AppVersion{SafeJson::AsText(value).value_or("")};
+    }
+    if (ID == "ForceUpdateLocalData" && (number == 1 || value == true)) {
+        return ForceUpdateLocalData{};
+    }
+    return std::nullopt;
+}
+
+std::vector<PushUpdate> ReadPushUpdateList(Json list) {
+    std::vector<PushUpdate> updates;
+    if (list.is_array()) {
+        for (Json& entry : list) {
+            if (auto update = ReadPushUpdate(entry)) {
+                updates.push_back(std::move(*update));
+            }
+        }
+    }
+    return updates;
+}
+
+/// The service keeps the game state as a save text, but may also send it as an object.
+std::optional<AppVars> ReadGameState(Json state) {
+    if (state.is_string()) {
+        state = SafeJson::Parse(state.get_ref<const std::string&>()).value_or(Json());
+    }
+    auto appVars = RecordJson::ReadAppVars(std::move(state));
+    if (appVars) {
+        appVars->unknownKeys.clear();
+    }
+    return appVars;
+}
+
+/// Cuts what follows the last "#" off `text`. Reading from the right lets an e-mail address hold a "#" too.
+std::optional<std::string_view> TakeLastPart(std::string_view& text) {
+    const std::size_t mark = text.rfind('#');
+    if (mark == text.npos) {
+        return std::nullopt;
+    }
+    const std::string_view part = text.substr(mark + 1);
+    text = text.substr(0, mark);
+    return part;
+}
+
+/// Reads "prefix" + details + "#" + profile id, with the details standing in for the e-mail address.
+std::optional<FacebookAccount> ReadProfile(std::string_view reply, std::string_view prefix) {
+    if (!reply.starts_with(prefix)) {
+        return std::nullopt;
+    }
+    reply.remove_prefix(prefix.size());
+    const auto facebookID = ReadFacebookID(TakeLastPart(reply).value_or(""));
+    if (!facebookID || reply.empty()) {
+        return std::nullopt;
+    }
+    return FacebookAccount{.email = std::string(reply), .facebookID = *facebookID};
+}
+
+} // namespace
+
+std::optional<DownloadedAccount> ReadDownload(std::string_view reply) {
+    auto record = SafeJson::Parse(reply);
+    if (!record || !record->is_object() || !record->contains("appVars")) {
+        return std::nullopt;
+    }
+
+    DownloadedAccount account{.timestamp = Timestamp(Take(*record, "timestamp")),
+                              .pushUpdates = ReadPushUpdateList(Take(*record, "pushUpdates"))};
+    if (Json state = Take(*record, "appVars"); !state.is_null() && state != "") {
+        account.appVars = ReadGameState(std::move(state));
+        if (!account.appVars) {
+            return std::nullopt;
+        }
+    }
+
+    record->erase("analyticsReferrer");
+    record->erase("sharedContentViews");
+    account.pelmora = RecordJson::ReadAccountVars(std::move(*record));
+    for (const auto& [key, value] : account.pelmora.unknownKeys) {
+        account.unexpectedKeys.push_back(key);
+    }
+    account.pelmora.unknownKeys.clear();
+    if (account.pelmora.uniqueID.empty() || account.pelmora.accountID.empty()) {
+        return std::nullopt;
+    }
+    return account;
+}
+
+std::optional<RegisteredAccount> ReadRegistration(std::string_view reply) {
+    auto record = SafeJson::Parse(reply);
+    if (!record || !record->is_object()) {
+        return std::nullopt;
+    }
+    RegisteredAccount account{.timestamp = Timestamp(Take(*record, "timestamp")),
+                              .uniqueID = SafeJson::AsText(Take(*record, "uniqueID")).value_or(""),
+                              .accountID = SafeJson::AsText(Take(*record, "accountID")).value_or("")};
+    if (account.uniqueID.empty() || account.accountID.empty()) {
+        return std::nullopt;
+    }
+    return account;
+}
+
+std::vector<PushUpdate> ReadPushUpdates(std::string_view reply) {
+    return ReadPushUpdateList(SafeJson::Parse(reply).value_or(Json()));
+}
+
+std::optional<double> ReadTimestamp(std::string_view reply) {
+    return reply.starts_with(successPrefix) ? Timestamp(reply.substr(successPrefix.size())) : std::nullopt;
+}
+
+std::optional<FacebookAccount> ReadFacebookAccountFound(std::string_view reply) {
+    const auto profile = ReadProfile(reply, facebookAccountFoundPrefix);
+    if (!profile) {
+        return std::nullopt;
+    }
+    std::string_view email = profile->email;
+    const auto password = TakeLastPart(email);
+    if (!password || email.empty()) {
+        return std::nullopt;
+    }
+    return FacebookAccount{std::string(email), std::string(*password), profile->facebookID};
+}
+
+std::optional<FacebookAccount> ReadRegisterWithFacebook(std::string_view reply) {
+    return ReadProfile(reply, registerWithFacebookPrefix);
+}
+
+std::optional<FacebookID> ReadFacebookID(std::string_view text) {
+    const std::string digits = Strings::trim(text);
+    const char* const last = digits.data() + digits.size();
+    FacebookID ID = 0;
+    const auto [end, error] = std::from_chars(digits.data(), last, ID);
+    if (error != std::errc{} || end != last) {
+        return std::nullopt;
+    }
+    return ID;
+}
+
+std::string Redacted(std::string_view text) {
+    constexpr std::string_view hexDigits = "0123456789abcdefABCDEF";
+    constexpr std::size_t digestLength = 32;
+    constexpr std::size_t maxLength = 2000;
+
+    std::string result;
+    while (!text.empty()) {
+        const std::string_view run =
+            text.substr(0, std::max<std::size_t>(1, text.find_first_not_of(hexDigits)));
+        result += run.size() >= digestLength ? "[redacted]" : run;
+        text.remove_prefix(run.size());
+    }
+    return Strings::limitString(result, maxLength);
+}
+
+} // namespace wickerlore::AccountReplies

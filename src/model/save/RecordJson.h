@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/save/UserStructure.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+
+/// The record as a tree of JSON values, between the structs and their stored forms.
+namespace wickerlore::RecordJson {
+
+[[nodiscard]] nlohmann::json Write(const UserStructure& user);
+[[nodiscard]] nlohmann::json Write(const AppVars& appVars);
+
+/// None unless the value is an object in which every class tag is known. The value must be no deeper than
+/// `SafeJson::maxDepth`.
+[[nodiscard]] std::optional<AppVars> ReadAppVars(nlohmann::json value);
+
+/// The same, and both sections must be objects.
+[[nodiscard]] std::optional<UserStructure> ReadUserStructure(nlohmann::json value);
+
+/// Anything but an object reads as no account.
+[[nodiscard]] AccountVars ReadAccountVars(nlohmann::json value);
+
+} // namespace wickerlore::RecordJson
