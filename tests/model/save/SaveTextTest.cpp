@@ -1,0 +1,175 @@
+#include "model/save/SaveText.h"
+
+#include "FullSaveText.h"
+#include "model/save/SafeJson.h"
+#include "model/tables/Data.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <limits>
+#include <set>
+
+namespace wickerlore::UserData {
+namespace {
+
+using Json = nlohmann::json;
+using testing::ElementsAre;
+
+constexpr const char* hero = "ALow3pPsk";
+
+UserStructure ReadAppVars(const std::string& keys) {
+    return DeserializeUserData(R"({"pelmora": {}, "appVars": {)" + keys + "}}").value();
+}
+
+TEST(SaveText, EveryKeySurvivesTheRoundTrip) {
+    const UserStructure user = DeserializeUserData(fullSaveText).value();
+    EXPECT_EQ(Json::parse(SerializeUserData(user)).dump(1), Json::parse(fullSaveText).dump(1));
+
+    // Only what is really unknown took the way round as text.
+    EXPECT_THAT(user.appVars.unknownKeys, ElementsAre(testing::Key("petName")));
+    EXPECT_THAT(user.pelmora.unknownKeys, ElementsAre(testing::Key("failedSyncData")));
+    EXPECT_THAT(user.appVars.FindCharacterVars(hero)->unknownKeys,
+                ElementsAre(testing::Key("previousXAireMainCurrencyValue")));
+    EXPECT_EQ(user.pelmora.facebookID, 10160000000000001U);
+    EXPECT_TRUE(user.pelmora.HasFailedSyncData());
+}
+
+TEST(SaveText, AFreshRecordIsWrittenWithItsNulls) {
+    const Json fresh = Json::parse(SerializeUserData({}));
+    EXPECT_EQ(fresh["pelmora"].size(), 6U);
+    EXPECT_EQ(fresh["appVars"].size(), 38U);
+    for (const Json& value : fresh["pelmora"]) {
+        EXPECT_TRUE(value.is_null());
+    }
+    for (const char* key :
+         {"characterVars", "currentCharacterID", "userOptedToRateApp", "lastSaveTimestamp"}) {
+        EXPECT_TRUE(fresh["appVars"][key].is_null()) << key;
+    }
+    EXPECT_EQ(fresh["appVars"]["expansionsUnlocked"], Json::array({"Base Set"}));
+    EXPECT_EQ(SerializeUserData(ReadAppVars("")), SerializeUserData({}))
+        << "missing keys take their defaults";
+}
+
+TEST(SaveText, BrokenNumbersAndBytesNeverReachTheText) {
+    using Limits = std::numeric_limits<double>;
+    UserStructure user;
+    auto vars = std::make_shared<CharacterVars>(NewCharacterVars(hero, "bad \xFF byte"));
+    vars->statistics = {.tap = Limits::infinity(), .income = Limits::quiet_NaN()};
+    user.appVars.characterVars[hero] = vars;
+
+    const auto read = DeserializeUserData(SerializeUserData(user)).value().appVars.FindCharacterVars(hero);
+    EXPECT_EQ(read->statistics.tap, Limits::max());
+    EXPECT_EQ(read->statistics.income, 0);
+    EXPECT_EQ(ReadAppVars(R"("gems": 1e999, "petName": "1e999")").appVars.gems, Limits::max());
+}
+
+TEST(SaveText, RefusesWhatIsNoRecord) {
+    const std::string cases[]{
+        "",
+        "null",
+        "7",
+        "[]",
+        "{",
+        R"({"pelmora": {}})",
+        R"({"pelmora": "", "appVars": {}})",
+        R"({"pelmora": {}, "appVars": []})",
+        R"({"pelmora": {}, "appVars": {"x": [{"saveableObjectType": "objects.core::Ghost"}]}})",
+        R"({"pelmora": {"saveableObjectType": 5}, "appVars": {}})",
+        std::string(200000, '['),
+        R"({"pelmora": {}, "appVars": {}})" + std::string(SafeJson::maxBytes, ' '),
+    };
+    for (const std::string& text : cases) {
+        EXPECT_FALSE(DeserializeUserData(text)) << text.substr(0, 100);
+    }
+    const std::string_view whole = fullSaveText;
+    for (std::size_t length = 0; length < whole.size(); length += 7) {
+        ASSERT_FALSE(DeserializeUserData(whole.substr(0, length))) << length;
+    }
+}
+
+TEST(SaveText, ADeepNestCostsOnlyItself) {
+    const std::string nest = std::string(200000, '[') + std::string(200000, ']');
+    const UserStructure user = ReadAppVars(R"("nest": )" + nest + R"(, "gems": 40)");
+    EXPECT_EQ(DeserializeUserData(SerializeUserData(user)).value().appVars.gems, 40);
+}
+
+TEST(SaveText, AWrongTypeTakesItsDefaultAndTheRestStays) {
+    const AppVars vars = ReadAppVars(R"(
+        "gems": "many", "magicScrolls": 9, "cards": [3, "NHd69eSI", null], "notices": [7, {"ID": "n", "timestamp": []}],
+        "expansionsUnlocked": {}, "soundVolume": 40, "choiceUpgrades": {"A": 1, "B": {"x": "y", "z": 2}},
+        "characterVars": {"NHd69eSI": 5, "ALow3pPsk": {
+            "playerCharacter": null, "currencies": {"Main Currency": {"_baseValue": 250, "_offset": null, "old": 1}},
+            "statistics": {"Tap": true, "Income": 8}, "choiceUpgrades": null, "currentScene": ""}})")
+                             .appVars;
+
+    EXPECT_EQ(vars.gems, 0);
+    EXPECT_EQ(vars.magicScrolls, 9);
+    EXPECT_THAT(vars.cards, ElementsAre("NHd69eSI"));
+    EXPECT_THAT(vars.notices, ElementsAre(testing::Field(&Notice::ID, "n")));
+    EXPECT_THAT(vars.expansionsUnlocked, ElementsAre(Expansion::BaseSet));
+    EXPECT_EQ(vars.soundVolume, 1);
+    EXPECT_THAT(vars.choiceUpgrades, ElementsAre(testing::Pair("B", UpgradeLevels{{"z", 2}})));
+
+    ASSERT_THAT(vars.characterVars, ElementsAre(testing::Key(hero)));
+    const CharacterVars& state = *vars.FindCharacterVars(hero);
+    EXPECT_EQ(state.playerCharacter.level, 1);
+    EXPECT_EQ(state.playerCharacter.attackType, AttackType::Gun);
+    EXPECT_EQ(state.currencies.mainCurrency, OffsetNumber(250));
+    EXPECT_EQ(state.statistics.tap, 1);
+    EXPECT_EQ(state.statistics.income, 8);
+    EXPECT_EQ(state.currentScene, Scene::TapUpgrades) << "there is no previous scene to go back to";
+}
+
+TEST(SaveText, NoValueOfAnyTypeAtAnyKeyLosesTheRecord) {
+    const Json whole = Json::parse(fullSaveText);
+    const Json leaves = whole.flatten();
+    std::set<std::string> paths;
+    for (const auto& leaf : leaves.items()) {
+        for (Json::json_pointer path(leaf.key()); !path.parent_pointer().empty(); path.pop_back()) {
+            if (path.back() != "saveableObjectType") {
+                paths.insert(path.to_string());
+            }
+        }
+    }
+    for (const std::string& path : paths) {
+        for (const Json& value : Json::parse(R"([null, -1.5, "x", [{}]])")) {
+            Json damaged = whole;
+            damaged[Json::json_pointer(path)] = value;
+            const auto user = DeserializeUserData(damaged.dump());
+            ASSERT_TRUE(user) << path << " = " << value;
+            ASSERT_TRUE(user->appVars.gems == 1e25 || path == "/appVars/gems") << path;
+        }
+    }
+}
+
+TEST(SaveText, UnknownNamesAreNeverHandedToTheGame) {
+    const AppVars kept = DeserializeUserData(fullSaveText).value().appVars;
+    EXPECT_THAT(kept.cards, ElementsAre("NHd69eSI", hero));
+    EXPECT_THAT(kept.aliensEncountered, ElementsAre(Data::offerAlienID));
+    EXPECT_THAT(kept.characterVars, ElementsAre(testing::Key(hero)));
+
+    const AppVars vars = ReadAppVars(R"("currentCharacterID": "gkbnefB9Z", "locale": "../../etc",
+        "characterVars": {"ALow3pPsk": {"playerCharacter": {"_ID": "nobody"}, "currentLocation": "../x",
+            "currentScene": "Moon", "previousScene": "Mars", "currentAction": {"type": "Nap"}}})")
+                             .appVars;
+    EXPECT_EQ(vars.currentCharacterID, "");
+    EXPECT_EQ(vars.locale, "en");
+    const CharacterVars& state = *vars.FindCharacterVars(hero);
+    EXPECT_EQ(state.playerCharacter.ID, hero);
+    EXPECT_EQ(state.currentLocation, hero);
+    EXPECT_EQ(state.currentScene, Scene::TapUpgrades);
+    EXPECT_EQ(state.previousScene, std::nullopt);
+    EXPECT_FALSE(state.currentAction);
+}
+
+TEST(SaveText, TheDebugListingFollowsTheKeyOrder) {
+    const auto lines = DescribeAppVars({.cards = {"TrHeQsx0"}});
+    ASSERT_EQ(lines.size(), 38U);
+    EXPECT_EQ(lines[0], "characterVars: null");
+    EXPECT_EQ(lines[1], "cards: {0 = TrHeQsx0}, ");
+    EXPECT_EQ(lines[4], "currentChapter: 1");
+}
+
+} // namespace
+} // namespace wickerlore::UserData
