@@ -49,7 +49,7 @@ private:
 
     Room _across;
     Room _down;
-    engine::Size _size;
+    engine::Size _contentSize;
     bool _enabled = true;
     bool _layingOut = false;
 };

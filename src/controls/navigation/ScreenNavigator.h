@@ -49,9 +49,6 @@ public:
     [[nodiscard]] const std::string& ActiveScreenName() const { return _active.name; }
     [[nodiscard]] bool IsTransitionActive() const { return _transitionActive; }
 
-protected:
-    void OnRemovedFromStage() override;
-
 private:
     struct Entry {
         ScreenPtr kept;

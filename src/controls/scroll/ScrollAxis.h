@@ -23,6 +23,7 @@ public:
     /// Whether it only creeps, so that a finger put down means a tap and not a catch.
     [[nodiscard]] bool IsAlmostAtRest() const;
 
+    [[nodiscard]] bool IsPaged() const { return _pageSize > 0; }
     [[nodiscard]] int PageCount() const;
     [[nodiscard]] int PageAt(double position) const;
     [[nodiscard]] double PagePosition(int page) const;

@@ -51,8 +51,11 @@ protected:
     virtual void ShowContentAt(engine::Point origin);
     /// The scrolling area, as of the last layout.
     [[nodiscard]] const engine::Rect& View() const { return _view; }
+    /// The scroll position, without asking for a layout first.
+    [[nodiscard]] double LaidOutScrollPosition() const { return _axis.Position(); }
 
     [[nodiscard]] engine::DisplayObject* HitTestContent(engine::Point local) override;
+    void Draw(engine::Painter& painter) override;
     void OnAddedToStage() override;
     void OnRemovedFromStage() override;
 

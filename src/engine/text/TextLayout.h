@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Geometry.h"
 #include "engine/text/Align.h"
 #include "engine/text/Markup.h"
 
@@ -54,6 +55,13 @@ struct TextLayout {
     double height = 0;
     /// Below 1 when the text had to shrink.
     double scale = 1;
+
+    /// Around all the lines.
+    [[nodiscard]] Rect Bounds() const;
+    /// The place before the character at `index`, or after the last: of no width, and as high as its line.
+    [[nodiscard]] Rect CaretAt(std::size_t index) const;
+    /// The index of the caret that is nearest to `point`.
+    [[nodiscard]] std::size_t CaretNear(Point point) const;
 };
 
 /// Breaks `text` into lines and places them in `box`. `size` gives a line without characters its height.

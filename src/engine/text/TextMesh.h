@@ -8,6 +8,7 @@
 namespace engine {
 
 class Font;
+struct StyledCharacter;
 struct TextLayout;
 
 /// A rim around every glyph, `width` units wide. It shrinks with a text that shrinks to fit.
@@ -52,6 +53,7 @@ private:
     };
 
     void AddLayer(const TextLayout& layout, Font& font, const Layer& layer);
+    void AddGlyph(const StyledCharacter& character, Point pen, Font& font, const Layer& layer);
     void AddQuad(const std::shared_ptr<TexturePage>& page, const TexturedQuad& quad);
 
     GlyphPlacement _placement;

@@ -26,4 +26,7 @@ struct GlyphMask {
 /// `mask` grown by `radius` pixels all round, with round corners and a smooth edge.
 [[nodiscard]] GlyphMask Dilate(const GlyphMask& mask, double radius);
 
+/// Clears the pixels of `mask` that lie well inside `shape`, which must not reach beyond it.
+void EraseInterior(GlyphMask& mask, const GlyphMask& shape);
+
 } // namespace engine

@@ -1,0 +1,159 @@
+#include "engine/text/TextField.h"
+
+#include <utility>
+
+namespace engine {
+
+TextField::TextField(Size box, std::string text, TextFormat format)
+    : _box(box), _text(std::move(text)), _format(std::move(format)) {}
+
+template <typename T>
+void TextField::ChangeLook(T& setting, T value) {
+    if (setting != value) {
+        setting = std::move(value);
+        _mesh.reset();
+        RequireRedraw();
+    }
+}
+
+template <typename T>
+void TextField::ChangeLayout(T& setting, T value) {
+    if (setting == value) {
+        return;
+    }
+    const Size oldBox = _box;
+    const bool wasFixed = _autoSize == AutoSize::None;
+    _layout.reset();
+    ChangeLook(setting, std::move(value));
+    if (!wasFixed || _autoSize != AutoSize::None || _box != oldBox) {
+        resized.Emit();
+    }
+}
+
+void TextField::SetText(std::string text) {
+    ChangeLayout(_text, std::move(text));
+}
+
+std::string TextField::PlainText() const {
+    return ToPlainText(ParseText());
+}
+
+void TextField::SetFormat(TextFormat format) {
+    ChangeLayout(_format, std::move(format));
+}
+
+void TextField::SetTextColor(Rgb color) {
+    ChangeLook(_format.color, color);
+}
+
+void TextField::SetFontSize(double size) {
+    ChangeLayout(_format.size, size);
+}
+
+void TextField::SetHorizontalAlign(HorizontalAlign align) {
+    ChangeLayout(_format.horizontalAlign, align);
+}
+
+void TextField::SetWidth(double width) {
+    ChangeLayout(_box.width, width);
+}
+
+void TextField::SetHeight(double height) {
+    ChangeLayout(_box.height, height);
+}
+
+void TextField::SetAutoSize(AutoSize autoSize) {
+    ChangeLayout(_autoSize, autoSize);
+}
+
+void TextField::SetWordWrap(bool wordWrap) {
+    ChangeLayout(_wordWrap, wordWrap);
+}
+
+void TextField::SetAutoScale(bool autoScale) {
+    ChangeLayout(_autoScale, autoScale);
+}
+
+void TextField::SetHtmlText(bool isHtmlText) {
+    ChangeLayout(_isHtmlText, isHtmlText);
+}
+
+void TextField::SetPixelSnapping(bool pixelSnapping) {
+    ChangeLook(_pixelSnapping, pixelSnapping);
+}
+
+void TextField::SetBorder(bool border) {
+    ChangeLook(_border, border);
+}
+
+void TextField::SetOutline(std::optional<TextOutline> outline) {
+    ChangeLook(_decoration.outline, outline);
+}
+
+void TextField::SetShadow(std::optional<TextShadow> shadow) {
+    ChangeLook(_decoration.shadow, shadow);
+}
+
+Rect TextField::LocalBounds() const {
+    if (_autoSize == AutoSize::None) {
+        return {0, 0, _box.width, _box.height};
+    }
+    return {0, 0, Layout().width, Layout().height};
+}
+
+Rect TextField::TextBounds() const {
+    return Layout().Bounds();
+}
+
+const TextLayout& TextField::Layout() const {
+    if (!_layout) {
+        const TextBox box = Box();
+        _layout = _format.font ? LayOutText(ParseText(), *_format.font, _format.size, box)
+                               : TextLayout{.lines = {TextLine{}},
+                                            .width = box.width.value_or(0),
+                                            .height = box.height.value_or(0)};
+    }
+    return *_layout;
+}
+
+void TextField::Draw(Painter& painter) {
+    if (_border) {
+        DrawBorder(painter);
+    }
+    if (!_format.font) {
+        return;
+    }
+    if (!_mesh) {
+        _mesh.emplace(Layout(), *_format.font, _format.color, _decoration,
+                      _pixelSnapping ? GlyphPlacement::WholePixels : GlyphPlacement::Exact);
+    }
+    _mesh->Draw(painter);
+}
+
+StyledText TextField::ParseText() const {
+    return _isHtmlText ? ParseMarkup(_text, _format.size) : ParsePlainText(_text, _format.size);
+}
+
+TextBox TextField::Box() const {
+    const bool keepsWidth = _autoSize == AutoSize::None || _autoSize == AutoSize::Vertical;
+    const bool keepsHeight = _autoSize == AutoSize::None || _autoSize == AutoSize::Horizontal;
+    return {.width = keepsWidth ? std::optional(_box.width) : std::nullopt,
+            .height = keepsHeight ? std::optional(_box.height) : std::nullopt,
+            .horizontalAlign = _format.horizontalAlign,
+            .verticalAlign = _format.verticalAlign,
+            .wordWrap = _wordWrap,
+            .shrinkToFit = _autoScale,
+            .leading = _format.leading,
+            .letterSpacing = _format.letterSpacing};
+}
+
+void TextField::DrawBorder(Painter& painter) const {
+    const Rect box = LocalBounds();
+    constexpr double thickness = 0.5;
+    for (const Rect& side : {Rect{0, 0, box.width, thickness}, Rect{0, box.height - thickness, box.width, thickness},
+                             Rect{0, 0, thickness, box.height}, Rect{box.width - thickness, 0, thickness, box.height}}) {
+        painter.FillRect(side, Rgba::From(_format.color));
+    }
+}
+
+} // namespace engine

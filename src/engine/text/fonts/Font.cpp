@@ -1,0 +1,55 @@
+#include "engine/text/fonts/Font.h"
+
+#include <utility>
+
+namespace engine {
+
+Font::Font(std::shared_ptr<Typeface> face, std::shared_ptr<Font> fallback, std::shared_ptr<GlyphAtlas> atlas)
+    : _face(std::move(face)), _fallback(std::move(fallback)), _atlas(std::move(atlas)) {}
+
+const AtlasGlyph& Font::Glyph(const GlyphKey& key) {
+    if (_generation != _atlas->Generation()) {
+        _generation = _atlas->Generation();
+        _glyphs.clear();
+    }
+    auto found = _glyphs.find(key);
+    if (found == _glyphs.end()) {
+        found = _glyphs.emplace(key, _atlas->Add(Render(key))).first;
+    }
+    return found->second;
+}
+
+const Font::Source& Font::Resolve(char32_t code) const {
+    auto found = _sources.find(code);
+    if (found == _sources.end()) {
+        found = _sources.emplace(code, FindSource(code)).first;
+    }
+    return found->second;
+}
+
+Font::Source Font::FindSource(char32_t code) const {
+    const bool isBlank = code < U' ' || code == U'\u00A0';
+    for (const char32_t candidate : {isBlank ? U' ' : code, U'?'}) {
+        for (const Font* font = this; font; font = font->_fallback.get()) {
+            if (const std::optional<double> advance = font->_face->Advance(candidate)) {
+                return {font->_face.get(), candidate, *advance};
+            }
+        }
+    }
+    return {_face.get(), code, 0};
+}
+
+GlyphMask Font::Render(const GlyphKey& key) const {
+    const Source& source = Resolve(key.code);
+    GlyphMask plain = source.face->Rasterize(source.code, key.pixelsPerEm);
+    if (key.rim <= 0) {
+        return plain;
+    }
+    GlyphMask grown = Dilate(plain, key.rim);
+    if (key.hollow) {
+        EraseInterior(grown, plain);
+    }
+    return grown;
+}
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Geometry.h"
+
+#include <memory>
+
+namespace engine {
+
+class TexturePage;
+struct GlyphMask;
+
+/// A glyph as it lies in the atlas. It keeps its page alive; a blank has none.
+struct AtlasGlyph {
+    std::shared_ptr<TexturePage> page;
+    /// In pixels of the page.
+    Rect source;
+    /// From the pen on the baseline to the top left corner of `source`, in pixels.
+    Point offset;
+};
+
+/// Packs glyphs in rows on texture pages. A page is never reused: it ends with the last glyph that is held.
+class GlyphAtlas {
+public:
+    static constexpr int pageSize = 1024;
+
+    explicit GlyphAtlas(double pixelsPerUnit) : _pixelsPerUnit(pixelsPerUnit) {}
+
+    [[nodiscard]] double PixelsPerUnit() const { return _pixelsPerUnit; }
+
+    /// A mask too large for a page gives a blank.
+    [[nodiscard]] AtlasGlyph Add(const GlyphMask& mask);
+
+    /// Goes up every few pages. Caches of glyphs start afresh then, which bounds the memory in use.
+    [[nodiscard]] int Generation() const;
+
+private:
+    void MakeRoom(int width, int height);
+
+    double _pixelsPerUnit;
+    std::shared_ptr<TexturePage> _page;
+    int _pagesFilled = 0;
+    int _x = 0;
+    int _rowTop = 0;
+    int _rowHeight = 0;
+};
+
+} // namespace engine
