@@ -155,8 +155,7 @@ void ScrollContainer::TakeHold(const Touch& touch) {
     if (_grip || !GetStage() || !CanScroll() || GetStage()->Touches().Claimant(touch.id)) {
         return;
     }
-    _grip.emplace();
-    _grip->lastPosition = Along(touch.LocationIn(*this));
+    _grip = Grip{.lastPosition = Along(touch.LocationIn(*this))};
     _grip->following =
         GetStage()->Touches().Follow(touch.id, this, [this](const Touch& moved) { FollowFinger(moved); });
     if (_axis.IsAlmostAtRest()) {
