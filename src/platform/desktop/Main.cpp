@@ -1,0 +1,85 @@
+#include "platform/desktop/Main.h"
+
+#include "platform/Application.h"
+#include "platform/Device.h"
+#include "platform/desktop/MainLoop.h"
+#include "platform/desktop/Services.h"
+#include "platform/desktop/StartupError.h"
+#include "platform/desktop/audio/MixerSpeaker.h"
+#include "platform/desktop/disk/KnownFolders.h"
+#include "platform/desktop/window/SdlWindow.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <csignal>
+#include <cstdlib>
+
+namespace platform::desktop {
+namespace {
+
+void RequireAssets(const std::filesystem::path& applicationFolder) {
+    const std::filesystem::path assets = applicationFolder / "assets";
+    std::error_code error;
+    if (!std::filesystem::is_directory(assets, error)) {
+        throw StartupError(
+            fmt::format("The game's assets are missing: there is no folder {}", assets.string()));
+    }
+}
+
+void ShowIcon(SdlWindow& window, const Services& services) {
+    if (const auto icon = services.images.Decode(services.files.Read("assets/icon.png").value_or(""))) {
+        window.SetIcon(*icon);
+    }
+}
+
+void Play(const LaunchOptions& options, const ApplicationFactory& makeApplication) {
+    const std::filesystem::path applicationFolder = ProgramFolder();
+    RequireAssets(applicationFolder);
+    const DataFolder dataFolder(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder);
+
+    SdlWindow window({.title = DescribeApplication().name, .size = options.size});
+    const std::unique_ptr<Speaker> speaker = OpenMixerSpeaker();
+    SystemClock clock;
+    SdlClipboard clipboard;
+    SystemBrowser browser;
+    StandardErrorOutput debugOutput;
+    Services services({.dataFolder = dataFolder,
+                       .applicationFolder = applicationFolder,
+                       .desktopFolder = UserDesktopFolder(),
+                       .caFile = options.caFile,
+                       .window = window,
+                       .speaker = speaker.get(),
+                       .clock = clock,
+                       .clipboard = clipboard,
+                       .browser = browser,
+                       .debugOutput = debugOutput});
+    ShowIcon(window, services);
+
+    Device device = services.MakeDevice();
+    const std::unique_ptr<Application> application = makeApplication(device, options);
+    MainLoop(*application, window, services).Run();
+}
+
+} // namespace
+
+int Main(int argc, const char* const* argv, const ApplicationFactory& makeApplication) {
+    CLI::App parser("Wickerlore, an idle tapping game");
+    LaunchOptions options;
+    DeclareLaunchOptions(parser, options);
+    if (const std::optional<int> exitCode = ParseCommandLine(parser, argc, argv)) {
+        return *exitCode;
+    }
+
+    // A peer or a log reader that goes away is an error to handle, not a reason to die unsaved.
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        Play(options, makeApplication);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        StandardErrorOutput().WriteLine(error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace platform::desktop

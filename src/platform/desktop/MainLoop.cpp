@@ -1,0 +1,115 @@
+#include "platform/desktop/MainLoop.h"
+
+#include "platform/Application.h"
+#include "platform/desktop/Services.h"
+#include "platform/desktop/window/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace platform::desktop {
+namespace {
+
+using std::chrono::steady_clock;
+
+constexpr int framesPerSecond = 30;
+constexpr auto framePeriod = std::chrono::nanoseconds(std::chrono::seconds(1)) / framesPerSecond;
+constexpr double secondsForLastRequests = 3;
+
+/// Neither a reply nor a signal taken by another thread wakes the wait for events, so it looks up now and
+/// then.
+constexpr int minimisedWaitMs = 500;
+
+} // namespace
+
+MainLoop::MainLoop(Application& application, SdlWindow& window, Services& services)
+    : _application(application),
+      _window(window),
+      _services(services),
+      _input(application, window.Size(), window.PixelDensity()) {}
+
+void MainLoop::Run() {
+    _lastFrame = _nextFrame = steady_clock::now();
+    for (HandleEvents(); !_isClosing; HandleEvents()) {
+        if (_isActive) {
+            RunFrame();
+            SleepUntilNextFrame();
+        } else {
+            WaitWhileMinimised();
+        }
+    }
+    _application.OnExit();
+    _window.Hide();
+    _services.audio.StopAll();
+    _services.http.Finish(secondsForLastRequests);
+}
+
+void MainLoop::RunFrame() {
+    const Time now = steady_clock::now();
+    const double seconds = std::chrono::duration<double>(now - std::exchange(_lastFrame, now)).count();
+    _services.Advance(seconds);
+    _application.OnFrame(seconds);
+}
+
+void MainLoop::SleepUntilNextFrame() {
+    // A late frame is not made up for with a burst of early ones.
+    _nextFrame = std::max(_nextFrame + framePeriod, steady_clock::now());
+    std::this_thread::sleep_until(_nextFrame);
+}
+
+void MainLoop::WaitWhileMinimised() {
+    SDL_WaitEventTimeout(nullptr, minimisedWaitMs);
+    _services.http.Deliver();
+}
+
+void MainLoop::HandleEvents() {
+    SDL_Event event;
+    while (!_isClosing && SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT) {
+            _isClosing = true;
+        } else if (event.type == SDL_WINDOWEVENT) {
+            HandleWindowEvent(event.window);
+        } else if (event.type == SDL_RENDER_DEVICE_RESET) {
+            _window.RecreateContext();
+            _application.OnContextCreated();
+        } else if (_isActive) {
+            _input.Handle(event);
+        }
+    }
+}
+
+void MainLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+        Deactivate();
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        Activate();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        _application.OnExposed();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainLoop::Activate() {
+    if (!std::exchange(_isActive, true)) {
+        _lastFrame = _nextFrame = steady_clock::now();
+        _application.OnActivate();
+        _application.OnExposed();
+    }
+}
+
+void MainLoop::Deactivate() {
+    if (std::exchange(_isActive, false)) {
+        _input.CancelTouches();
+        _application.OnDeactivate();
+    }
+}
+
+} // namespace platform::desktop

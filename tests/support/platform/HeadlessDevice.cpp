@@ -1,0 +1,169 @@
+#include "support/platform/HeadlessDevice.h"
+
+#include "platform/desktop/Services.h"
+#include "platform/desktop/disk/KnownFolders.h"
+#include "platform/desktop/window/SdlWindow.h"
+#include "support/platform/Doubles.h"
+#include "support/platform/TemporaryFolder.h"
+
+namespace platform::headless {
+namespace {
+
+constexpr PixelSize defaultSize{640, 1136};
+
+class OffscreenWindow final : public Window {
+public:
+    explicit OffscreenWindow(PixelSize size) : real({.size = size, .offscreen = true}) {}
+
+    [[nodiscard]] PixelSize Size() const override { return real.Size(); }
+    void SetTextInputActive(bool /*active*/) override {}
+
+    void Present() override {
+        real.Present();
+        ++presentCount;
+    }
+
+    desktop::SdlWindow real;
+    int presentCount = 0;
+};
+
+class SharingWithFacebook final : public Sharing {
+public:
+    explicit SharingWithFacebook(Sharing& real) : _real(real) {}
+
+    [[nodiscard]] platform::Facebook* FacebookService() override { return &facebook; }
+    [[nodiscard]] bool IsTweetSheetAvailable() const override { return _real.IsTweetSheetAvailable(); }
+
+    void ShowTweetSheet(const std::string& text, ShareCallback onEnd) override {
+        _real.ShowTweetSheet(text, std::move(onEnd));
+    }
+
+    void ShowShareSheet(const SharedMessage& message, ShareCallback onEnd) override {
+        _real.ShowShareSheet(message, std::move(onEnd));
+    }
+
+    FakeFacebook facebook;
+
+private:
+    Sharing& _real;
+};
+
+Device WithStorage(const Device& device, platform::Storage& storage) {
+    return {device.window,       device.audio,        device.images,      device.files,     storage,
+            device.http,         device.reachability, device.clipboard,   device.browser,   device.clock,
+            device.secureRandom, device.debugOutput,  device.advertising, device.analytics, device.sharing,
+            device.facts,        device.descriptor};
+}
+
+} // namespace
+
+struct HeadlessDevice::Parts {
+    explicit Parts(const HeadlessOptions& options)
+        : dataFolder(options.launch.dataFolder.empty() ? scratch.Path() : options.launch.dataFolder),
+          window(options.launch.size.value_or(defaultSize)),
+          clock(options.clockSeconds),
+          services({.dataFolder = dataFolder,
+                    .applicationFolder = options.applicationFolder.empty() ? desktop::ProgramFolder()
+                                                                           : options.applicationFolder,
+                    .desktopFolder = dataFolder.Path() / "desktop",
+                    .caFile = options.launch.caFile,
+                    .window = window,
+                    .clock = clock,
+                    .clipboard = clipboard,
+                    .browser = browser,
+                    .debugOutput = log}) {}
+
+    TemporaryFolder scratch;
+    desktop::DataFolder dataFolder;
+    OffscreenWindow window;
+    FakeClock clock;
+    MemoryClipboard clipboard;
+    RecordingBrowser browser;
+    RecordingOutput log;
+    std::vector<std::string> soundsStarted;
+    std::vector<std::string> analyticsHits;
+    desktop::Services services;
+    FlakyStorage storage{services.storage};
+    SharingWithFacebook sharingWithFacebook{services.sharing};
+    Device device = WithStorage(services.MakeDevice(), storage);
+};
+
+HeadlessDevice::HeadlessDevice(const HeadlessOptions& options) : _parts(std::make_unique<Parts>(options)) {
+    _parts->log.echoToStandardError = options.echoLog;
+    if (!options.hasAdvertising) {
+        _parts->device.advertising = nullptr;
+    }
+    if (options.hasFacebook) {
+        _parts->device.sharing = &_parts->sharingWithFacebook;
+    }
+    _parts->services.audio.Observe([&started = _parts->soundsStarted](const Sound& sound) {
+        started.push_back(std::filesystem::path(sound.Path()).stem().string());
+    });
+    _parts->services.analytics.Observe(
+        [&hits = _parts->analyticsHits](const std::string& line) { hits.push_back(line); });
+}
+
+HeadlessDevice::~HeadlessDevice() = default;
+
+Device& HeadlessDevice::Get() {
+    return _parts->device;
+}
+
+const std::filesystem::path& HeadlessDevice::DataFolder() const {
+    return _parts->dataFolder.Path();
+}
+
+void HeadlessDevice::Advance(double seconds) {
+    _parts->clock.Advance(seconds);
+    _parts->services.Advance(seconds);
+}
+
+int HeadlessDevice::RequestsInFlight() const {
+    return _parts->services.http.RequestsInFlight();
+}
+
+void HeadlessDevice::WaitForNetwork(double seconds) {
+    _parts->services.http.Wait(seconds);
+}
+
+void HeadlessDevice::FinishRequests(double seconds) {
+    _parts->services.http.Finish(seconds);
+}
+
+void HeadlessDevice::LoseContext() {
+    _parts->window.real.RecreateContext();
+}
+
+int HeadlessDevice::PresentCount() const {
+    return _parts->window.presentCount;
+}
+
+std::vector<std::string> HeadlessDevice::TakeSoundsStarted() {
+    return std::exchange(_parts->soundsStarted, {});
+}
+
+std::vector<std::string> HeadlessDevice::TakeAnalyticsHits() {
+    return std::exchange(_parts->analyticsHits, {});
+}
+
+FakeClock& HeadlessDevice::Clock() {
+    return _parts->clock;
+}
+
+RecordingBrowser& HeadlessDevice::Browser() {
+    return _parts->browser;
+}
+
+RecordingOutput& HeadlessDevice::Log() {
+    return _parts->log;
+}
+
+FlakyStorage& HeadlessDevice::Storage() {
+    return _parts->storage;
+}
+
+FakeFacebook& HeadlessDevice::Facebook() {
+    return _parts->sharingWithFacebook.facebook;
+}
+
+} // namespace platform::headless
