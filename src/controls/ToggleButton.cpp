@@ -1,10 +1,14 @@
 #include "controls/ToggleButton.h"
 
+#include <utility>
+
 namespace controls {
 
 void ToggleButton::SetSelected(bool selected) {
-    _selected = selected;
-    ShowState();
+    if (std::exchange(_selected, selected) != selected) {
+        ShowState();
+        OnSelectedChanged();
+    }
 }
 
 engine::Rgb ToggleButton::Tint() const {

@@ -12,6 +12,7 @@ public:
 
 protected:
     [[nodiscard]] engine::Rgb Tint() const override;
+    virtual void OnSelectedChanged() {}
 
 private:
     bool _selected = false;

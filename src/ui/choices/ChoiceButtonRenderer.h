@@ -25,8 +25,6 @@ protected:
     void commitData() override;
 
 private:
-    void ChoiceSelected();
-
     std::shared_ptr<ChoiceButton> _button;
     ChoiceTerms _terms;
 };

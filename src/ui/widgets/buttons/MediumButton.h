@@ -17,6 +17,8 @@ namespace wickerlore {
 class MediumButton : public controls::Button {
 public:
     static constexpr double buttonHeight = 42;
+    static constexpr double padding = 10;
+    static constexpr double captionSizeMultiplier = 1.6;
     [[nodiscard]] static double DefaultWidth();
 
     struct Settings {

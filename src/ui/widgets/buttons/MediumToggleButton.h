@@ -31,6 +31,9 @@ public:
     void SetIcon(std::string_view icon);
     void SetText(std::string text);
 
+protected:
+    void OnSelectedChanged() override;
+
 private:
     void UpdateTextColor();
 

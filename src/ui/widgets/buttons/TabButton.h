@@ -4,6 +4,7 @@
 #include "ui/widgets/ClickHandler.h"
 
 #include <string>
+#include <vector>
 
 namespace wickerlore {
 
@@ -20,6 +21,8 @@ protected:
     TabButton(std::string id, engine::Size size, ClickHandler<TabButton> onClickFunction);
 
 private:
+    [[nodiscard]] std::vector<TabButton*> OtherTabs() const;
+
     std::string _id;
     ClickHandler<TabButton> _onClickFunction;
 };

@@ -41,6 +41,8 @@ public:
     void SelectThis();
 
 private:
+    void DeselectSiblings();
+
     Settings _settings;
     std::shared_ptr<engine::Image> _iconImage;
 };
