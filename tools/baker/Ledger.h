@@ -17,7 +17,8 @@ public:
 
     /// Writes a job's outputs in place of its earlier ones; safe from any thread. Without a fingerprint
     /// the job runs again next time.
-    void Commit(const std::string& source, const std::string& fingerprint, const std::vector<Output>& outputs);
+    void Commit(const std::string& source, const std::string& fingerprint,
+                const std::vector<Output>& outputs);
 
     /// Drops every job that is not among `jobs`.
     void KeepOnly(const std::vector<Job>& jobs);

@@ -24,13 +24,14 @@ std::vector<Output> MakeBitmapFont(const Typeface& typeface) {
     const Page page = Pack(bitmaps, glyphPacking).front();
     const LineMetrics line = typeface.Metrics(glyphSize);
 
-    std::string xml = fmt::format(R"(<font>
+    std::string xml =
+        fmt::format(R"(<font>
   <info face="Zido" size="{}"/>
   <common lineHeight="{}" base="{}" scaleW="{}" scaleH="{}" pages="1"/>
   <pages><page id="0" file="Zido.png"/></pages>
   <chars>
 )",
-                                  glyphSize, line.height, line.ascent, page.bitmap.Width(), page.bitmap.Height());
+                    glyphSize, line.height, line.ascent, page.bitmap.Width(), page.bitmap.Height());
     for (const Placement& at : page.placements) {
         const Glyph& glyph = glyphs[at.index];
         xml += fmt::format(R"(    <char id="{}" x="{}" y="{}" width="{}" height="{}" )"

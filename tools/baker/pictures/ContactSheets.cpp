@@ -5,6 +5,8 @@
 #include "baker/support/Parallel.h"
 #include "baker/support/Words.h"
 
+#include <map>
+
 namespace baker {
 
 namespace {
@@ -31,10 +33,11 @@ struct Cell {
 Bitmap DrawCaption(const Cell& cell, const Typeface& typeface) {
     const TextShape shape = typeface.Shape(cell.caption, {.size = captionSize});
     const double squeeze = std::min(1.0, cell.Width() / shape.width);
-    return Rasterise(fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">)svg"
-                                 R"svg(<path fill="#fff" transform="matrix({} 0 0 1 0 {})" d="{}"/></svg>)svg",
-                                 cell.Width(), captionHeight, squeeze, captionSize, shape.path),
-                     1);
+    return Rasterise(
+        fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">)svg"
+                    R"svg(<path fill="#fff" transform="matrix({} 0 0 1 0 {})" d="{}"/></svg>)svg",
+                    cell.Width(), captionHeight, squeeze, captionSize, shape.path),
+        1);
 }
 
 Bitmap DrawSheet(std::vector<Cell> cells, const Typeface& typeface) {

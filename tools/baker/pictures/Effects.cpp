@@ -52,8 +52,8 @@ std::string OutlineByCopies(const std::string& markup, double width, std::string
     const std::string copies = Ring(width, [&id](const std::string& x, const std::string& y) {
         return fmt::format(R"(<use href="#{}" x="{}" y="{}"/>)", id, x, y);
     });
-    return fmt::format(R"(<g {} color="{}">{}</g>{}<defs><g id="{}">{}</g></defs>)", outlineMark, colour, copies,
-                       markup, id, Silhouette(markup));
+    return fmt::format(R"(<g {} color="{}">{}</g>{}<defs><g id="{}">{}</g></defs>)", outlineMark, colour,
+                       copies, markup, id, Silhouette(markup));
 }
 
 std::string OutlineByFilter(const std::string& markup, double width, std::string_view colour,
@@ -71,8 +71,9 @@ std::string OutlineByFilter(const std::string& markup, double width, std::string
 }
 
 std::string WithShadow(const std::string& markup, double drop, const std::string& id) {
-    return fmt::format(R"(<use href="#{0}" y="{1}" color="{2}" opacity="{3}"/>{4}<defs><g id="{0}">{5}</g></defs>)",
-                       id, ToText(drop), ink, shadowOpacity, markup, Silhouette(markup));
+    return fmt::format(
+        R"(<use href="#{0}" y="{1}" color="{2}" opacity="{3}"/>{4}<defs><g id="{0}">{5}</g></defs>)", id,
+        ToText(drop), ink, shadowOpacity, markup, Silhouette(markup));
 }
 
 } // namespace
@@ -98,7 +99,8 @@ Effects::Effects(Attributes& attributes, double pictureSide) {
 
 std::string Effects::Apply(std::string markup, const std::string& id) const {
     if (_silhouette) {
-        markup = fmt::format(R"(<defs>{}</defs><g color="{}">{}</g>)", markup, *_silhouette, Silhouette(markup));
+        markup =
+            fmt::format(R"(<defs>{}</defs><g color="{}">{}</g>)", markup, *_silhouette, Silhouette(markup));
     }
     if (_outline > 0) {
         // Copies are much faster than a filter, but copies of copies multiply.

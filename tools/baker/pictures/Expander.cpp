@@ -74,8 +74,8 @@ Attributes TakePlacement(Attributes& attributes, double fit) {
     Attributes placement;
     placement.Set("transform",
                   fmt::format("{} translate({} {}) rotate({}) scale({} {})",
-                              attributes.Take("transform").value_or(""), attributes.TakeNumber("x").value_or(0),
-                              attributes.TakeNumber("y").value_or(0),
+                              attributes.Take("transform").value_or(""),
+                              attributes.TakeNumber("x").value_or(0), attributes.TakeNumber("y").value_or(0),
                               attributes.TakeNumber("rotate").value_or(0), along('x'), along('y')));
     return placement;
 }
@@ -166,9 +166,10 @@ private:
         const std::string name = TakeName(attributes);
         const std::string markup = _materials.icons.Markup(name, attributes.Take("recolor").value_or(""));
         const double size = attributes.TakeNumber("size").value_or(IconSet::grid);
-        const std::string placed = TakePlacement(attributes, size / IconSet::grid)
-                                       .Group(fmt::format(R"svg(<g transform="translate({0} {0})" stroke="none">{1}</g>)svg",
-                                                          -IconSet::grid / 2, markup));
+        const std::string placed =
+            TakePlacement(attributes, size / IconSet::grid)
+                .Group(fmt::format(R"svg(<g transform="translate({0} {0})" stroke="none">{1}</g>)svg",
+                                   -IconSet::grid / 2, markup));
         return attributes.Group(placed);
     }
 
@@ -201,8 +202,8 @@ private:
         return compositing.Group(placement.Group(fmt::format(
             R"(<svg x="{}" y="{}" width="{}" height="{}" viewBox="{}">)"
             R"(<svg width="{}" height="{}" viewBox="{}">{}</svg></svg>)",
-            -shown.width * fit / 2, -shown.height * fit / 2, shown.width * fit, shown.height * fit, shown.Text(),
-            canvas.width, canvas.height, canvas.view.Text(), canvas.content)));
+            -shown.width * fit / 2, -shown.height * fit / 2, shown.width * fit, shown.height * fit,
+            shown.Text(), canvas.width, canvas.height, canvas.view.Text(), canvas.content)));
     }
 
     std::string Repeat(pugi::xml_node node, Attributes& attributes, const Scope& scope) {
@@ -264,8 +265,9 @@ std::string Expand(const Drawing& picture, const Materials& materials) {
             Fail("its size, {} by {}, must be whole units", canvas.width, canvas.height);
         }
     }
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{}">{}</svg>)",
-                       canvas.width, canvas.height, canvas.view.Text(), canvas.content);
+    return fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{}">{}</svg>)",
+        canvas.width, canvas.height, canvas.view.Text(), canvas.content);
 }
 
 } // namespace baker

@@ -12,6 +12,7 @@ namespace baker {
 namespace {
 
 constexpr int maxAtlasUnits = 1024;
+constexpr int edgePixels = 2;
 
 using PictureList = std::vector<const Picture*>;
 
@@ -26,9 +27,8 @@ std::vector<Output> MakeAtlas(const PictureList& pictures, const RenderCache& re
     for (const Picture* picture : pictures) {
         bitmaps.push_back(renders.Load(*picture, scale));
     }
-    const int edge = scale / 2;
     const std::vector<Page> pages =
-        Pack(bitmaps, {.maxSide = maxAtlasUnits * scale, .margin = edge, .extrusion = edge});
+        Pack(bitmaps, {.maxSide = maxAtlasUnits * scale, .margin = edgePixels, .extrusion = edgePixels});
 
     const std::string& atlas = pictures.front()->atlas;
     std::vector<Output> outputs;

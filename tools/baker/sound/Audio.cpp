@@ -85,8 +85,8 @@ std::string EncodeMp3(const Audio& audio) {
     }
     const TemporaryFolder scratch;
     WriteFile(scratch / "sound.raw", samples);
-    RunProgram({"lame", "--quiet", "--noreplaygain", "-r", "-s", "44.1", "--resample", "44.1", "--little-endian",
-                "-V", "4", scratch / "sound.raw", scratch / "sound.mp3"});
+    RunProgram({"lame", "--quiet", "--noreplaygain", "-r", "-s", "44.1", "--resample", "44.1",
+                "--little-endian", "-V", "4", scratch / "sound.raw", scratch / "sound.mp3"});
     return ReadFile(scratch / "sound.mp3");
 }
 

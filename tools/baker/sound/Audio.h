@@ -24,7 +24,8 @@ using Audio = std::vector<Frame>;
 /// Adds `layer` to `mix` from the frame `start` on, lengthening `mix` as needed.
 void MixIn(Audio& mix, const Audio& layer, std::size_t start, double gain);
 
-/// Cuts `audio` to `length` frames and adds what rang on past them to its start, so that it repeats seamlessly.
+/// Cuts `audio` to `length` frames and adds what rang on past them to its start, so that it repeats
+/// seamlessly.
 void FoldIntoLoop(Audio& audio, std::size_t length);
 
 /// Drops the inaudible end.

@@ -52,7 +52,9 @@ std::vector<double> BlockPowers(const Audio& audio, double seconds) {
 
 double MeanAbove(std::vector<double> powers, double gate) {
     std::erase_if(powers, [gate](double power) { return power <= gate; });
-    return powers.empty() ? 0 : std::accumulate(powers.begin(), powers.end(), 0.0) / static_cast<double>(powers.size());
+    return powers.empty()
+               ? 0
+               : std::accumulate(powers.begin(), powers.end(), 0.0) / static_cast<double>(powers.size());
 }
 
 double Lufs(double power) {
@@ -92,7 +94,8 @@ void Amplify(Audio& audio, double decibels, double ceiling) {
 
     const auto ease = [gain](auto first, auto last, double seconds) {
         const double step = gain / static_cast<double>(FramesIn(seconds));
-        std::partial_sum(first, last, first, [step](double before, double now) { return std::min(now, before + step); });
+        std::partial_sum(first, last, first,
+                         [step](double before, double now) { return std::min(now, before + step); });
     };
     ease(gains.begin(), gains.end(), releaseSeconds);
     ease(gains.rbegin(), gains.rend(), attackSeconds);

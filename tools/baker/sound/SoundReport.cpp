@@ -27,7 +27,8 @@ std::string Describe(const SoundSource& sound, const fs::path& tree) try {
 std::string ReportSounds(const Options& options) {
     const std::vector<SoundSource> sounds = ListSounds(options);
     std::vector<std::string> rows(sounds.size());
-    ParallelFor(sounds.size(), [&](std::size_t index) { rows[index] = Describe(sounds[index], options.out); });
+    ParallelFor(sounds.size(),
+                [&](std::size_t index) { rows[index] = Describe(sounds[index], options.out); });
     const std::string heading =
         fmt::format("{:<52}{:>9}{:>8}{:>8}{:>8}{:>8}\n", "sound", "seconds", "LUFS", "peak", "start", "end");
     return std::accumulate(rows.begin(), rows.end(), heading);

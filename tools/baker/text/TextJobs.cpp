@@ -28,7 +28,8 @@ std::string MergeTables(const TableFiles& files) {
         };
         try {
             const Json texts = Json::parse(file.second, claimKey);
-            if (!texts.is_object() || !std::all_of(texts.begin(), texts.end(), std::mem_fn(&Json::is_string))) {
+            if (!texts.is_object() ||
+                !std::all_of(texts.begin(), texts.end(), std::mem_fn(&Json::is_string))) {
                 Fail("must be a flat object of texts");
             }
             table.update(texts);
