@@ -1,0 +1,68 @@
+#include "player/LocalStore.h"
+
+#include "model/save/ObjectGraph.h"
+#include "model/save/SaveText.h"
+#include "platform/Files.h"
+#include "platform/Md5.h"
+#include "platform/Storage.h"
+
+namespace wickerlore {
+namespace {
+
+using platform::StoredValue;
+
+constexpr const char* storeName = "SaveData";
+constexpr const char* userKey = "user";
+
+std::optional<std::string> AdjustOldVersionValuesToNewVersionValues(const StoredValue& value) {
+    if (value.kind == StoredValue::Kind::ObjectGraph) {
+        return ObjectGraph::ToSaveText(value.bytes);
+    }
+    return value.bytes;
+}
+
+} // namespace
+
+LocalStore::LocalStore(platform::Storage& storage, platform::Files& files)
+    : _store(storage.Open(storeName)), _files(files), _openedUnreadable(_store->WasUnreadable()) {}
+
+LocalStore::~LocalStore() = default;
+
+LocalStore::Contents LocalStore::Read() {
+    const auto value = _store->Get(userKey);
+    if (!value || value->bytes.empty()) {
+        return {.wasUnreadable = _openedUnreadable};
+    }
+    const auto saveText = AdjustOldVersionValuesToNewVersionValues(*value);
+    if (auto user = UserData::DeserializeUserData(saveText.value_or(""))) {
+        return {.user = std::move(user)};
+    }
+    KeepCopy(*value);
+    return {.wasUnreadable = true};
+}
+
+bool LocalStore::Write(const UserStructure& user, Form form) {
+    if (form == Form::OlderObjectGraph) {
+        _store->Set(userKey, {.kind = StoredValue::Kind::ObjectGraph, .bytes = ObjectGraph::Encode(user)});
+    } else {
+        _store->Set(userKey, {.kind = StoredValue::Kind::Text, .bytes = UserData::SerializeUserData(user)});
+    }
+    return _store->Flush();
+}
+
+void LocalStore::Clear() {
+    _store->Clear();
+    _openedUnreadable = false;
+}
+
+void LocalStore::KeepCopy(const StoredValue& value) {
+    // Named after its content, so that a second mishap never replaces the copy of the first.
+    constexpr std::size_t fingerprintLength = 8;
+    const std::string name =
+        "unreadable-save-" + platform::Md5Hex(value.bytes).substr(0, fingerprintLength) + ".bak";
+    if (!_files.Write(platform::WritableFolder::Data, name, value.bytes)) {
+        _store->Set(name, value);
+    }
+}
+
+} // namespace wickerlore

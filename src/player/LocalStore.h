@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/save/UserStructure.h"
+
+#include <memory>
+#include <optional>
+
+namespace platform {
+class Files;
+class KeyValueStore;
+class Storage;
+struct StoredValue;
+} // namespace platform
+
+namespace wickerlore {
+
+/// The save record's place on the device.
+class LocalStore {
+public:
+    struct Contents {
+        /// None when nothing is stored, or nothing readable.
+        std::optional<UserStructure> user;
+        bool wasUnreadable = false;
+    };
+
+    enum class Form { SaveText, OlderObjectGraph };
+
+    /// Opens the store. `files` must outlive this.
+    LocalStore(platform::Storage& storage, platform::Files& files);
+    ~LocalStore();
+
+    /// Keeps a copy of an unreadable value, because the next write replaces it.
+    [[nodiscard]] Contents Read();
+
+    /// False when the device refused; what it held before is then still there.
+    [[nodiscard]] bool Write(const UserStructure& user, Form form = Form::SaveText);
+
+    /// Reaches the device with the next write.
+    void Clear();
+
+private:
+    void KeepCopy(const platform::StoredValue& value);
+
+    std::unique_ptr<platform::KeyValueStore> _store;
+    platform::Files& _files;
+    bool _openedUnreadable;
+};
+
+} // namespace wickerlore

@@ -1,0 +1,164 @@
+#include "player/UserData.h"
+
+#include "core/App.h"
+#include "core/AppState.h"
+#include "core/Debug.h"
+#include "core/RunLocal.h"
+#include "core/Sounds.h"
+#include "core/navigation/Screens.h"
+#include "core/timing/GameTime.h"
+#include "model/save/SampleRecord.h"
+#include "online/AnalyticsTracker.h"
+#include "platform/Device.h"
+#include "player/Account.h"
+#include "player/DeviceCode.h"
+#include "player/LocalStore.h"
+#include "ui/popups/PopUpsManager.h"
+#include "ui/popups/PortraitPopUps.h"
+
+#include <utility>
+
+namespace wickerlore::UserData {
+namespace {
+
+constexpr const char* saveFailedMessage =
+    "Unable to save your game (to your device) at this time. Please close Wickerlore, free up some space on "
+    "your device and re-open Wickerlore.";
+
+struct LiveRecord {
+    UserStructure user;
+    bool exists = false;
+};
+
+struct Saving {
+    LocalStore store{App::Device().storage, App::Device().files};
+    bool hasFailed = false;
+    bool failureWasReported = false;
+};
+
+void SetUser(UserStructure user) {
+    RunLocal<LiveRecord>() = {.user = std::move(user), .exists = true};
+}
+
+void GetUserData() {
+    LocalStore::Contents contents = RunLocal<Saving>().store.Read();
+    if (contents.user) {
+        SetUser(std::move(*contents.user));
+    }
+    if (contents.wasUnreadable) {
+        Debug::Trace("[UserData] The stored record is unreadable.");
+        App::State().saveDataWasCorrupt = true;
+    }
+}
+
+void WriteToDevice() {
+    auto& saving = RunLocal<Saving>();
+    const bool written = App::CurrentMode() == Mode::Debug && App::State().saveBogusData
+                             ? saving.store.Write(SampleRecord(), LocalStore::Form::OlderObjectGraph)
+                             : saving.store.Write(User());
+    saving.hasFailed = saving.hasFailed || !written;
+
+    // Until start-up is through there is nothing to draw a pop-up with.
+    if (App::State().isReadyToUploadSaveData) {
+        ReportFailedSave();
+    }
+}
+
+bool IsUploadAllowed(bool forceUpload) {
+    const AppState& state = App::State();
+    return state.isReadyToUploadSaveData &&
+           (forceUpload || App::HasTimestampExpired(state.lastSuccessfulDataUploadTimestampInSeconds,
+                                                    App::pelmoraUploadSaveDataLimitInSeconds));
+}
+
+} // namespace
+
+UserStructure& User() {
+    return RunLocal<LiveRecord>().user;
+}
+
+bool HasUser() {
+    return RunLocal<LiveRecord>().exists;
+}
+
+void LoadUserData() {
+    GetUserData();
+    CreateNewUserIfRequired();
+    User().appVars.totalTimesAppOpened += 1;
+    RestoreVolumeSettings();
+    ApplySavedUserSettings();
+    UpdateUniqueDeviceCode();
+    // A record of an earlier version may have no code. It keeps the one just made, or every start would look
+    // like another device to the account service.
+    User().pelmora.uniqueDeviceCode = App::State().uniqueDeviceCode;
+}
+
+void CreateNewUserIfRequired() {
+    if (HasUser()) {
+        return;
+    }
+    SetUser(NewUserStructure());
+    AnalyticsTracker::UpdateUserIDForAnalytics();
+    SaveUserData();
+}
+
+UserStructure NewUserStructure() {
+    UpdateUniqueDeviceCode();
+    return {.pelmora = {.uniqueDeviceCode = App::State().uniqueDeviceCode}};
+}
+
+void RestoreVolumeSettings() {
+    Sounds::SetSoundVolume();
+    Sounds::SetMusicVolume();
+}
+
+void ApplySavedUserSettings() {
+    App::SetCurrentTheme(User().appVars.currentTheme);
+    AnalyticsTracker::SetUserOptOut(User().appVars.analyticsOptedOut);
+}
+
+void SaveUserData(SaveOptions options) {
+    if (!HasUser()) {
+        return;
+    }
+    if (options.attemptingManualResync) {
+        App::State().pelmoraAPIOfflineTimestamp = 0;
+    }
+    User().appVars.lastSaveTimestamp = App::State().currentTimestampInSeconds;
+    WriteToDevice();
+
+    const AccountVars& account = User().pelmora;
+    if (account.accountID.empty()) {
+        return;
+    }
+    if (IsUploadAllowed(options.forceUpload)) {
+        UploadUserAccount(account.email, account.password, options.attemptingManualResync);
+    } else if (options.attemptingManualResync) {
+        ConnectionTest(account.email, account.password);
+    }
+}
+
+void ReportFailedSave() {
+    auto& saving = RunLocal<Saving>();
+    if (saving.hasFailed && !std::exchange(saving.failureWasReported, true)) {
+        PopUps::ErrorPopUp(saveFailedMessage, {.displayOverExistingPopUp = true});
+    }
+}
+
+void ClearSaveData() {
+    RunLocal<Saving>().store.Clear();
+    RunLocal<LiveRecord>() = {};
+}
+
+void ClearSaveDataAndRestartApp() {
+    SaveUserData({.forceUpload = true});
+    PopUpsManager::ClearPopUpQueue();
+    PopUpsManager::RemovePopUp();
+    Sounds::StopAllSoundsAndMusic();
+    ClearSaveData();
+    CreateNewUserIfRequired();
+    ApplySavedUserSettings();
+    App::ReloadMain();
+}
+
+} // namespace wickerlore::UserData
