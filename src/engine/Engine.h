@@ -4,6 +4,8 @@
 #include "engine/display/Stage.h"
 #include "platform/ImageCodec.h"
 
+#include <array>
+
 namespace engine {
 
 class Renderer;
@@ -71,6 +73,8 @@ public:
 private:
     [[nodiscard]] bool NeedsDrawing() const;
     void ValidateStages();
+    [[nodiscard]] std::array<DisplayObject*, 2> Layers() const { return {_stage.get(), _nativeLayer.get()}; }
+    [[nodiscard]] std::size_t TextureBytes() const;
 
     platform::Device& _device;
     std::unique_ptr<Renderer> _renderer;

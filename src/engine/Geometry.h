@@ -8,6 +8,11 @@ namespace engine {
     return degrees * std::numbers::pi / 180;
 }
 
+/// The local length that a parent sees as `length` under `scale`.
+[[nodiscard]] constexpr double Unscaled(double length, double scale) {
+    return scale == 0 ? length : length / (scale < 0 ? -scale : scale);
+}
+
 struct Point {
     double x = 0;
     double y = 0;

@@ -106,6 +106,7 @@ private:
     enum class Waiting { No, Yes };
 
     void TakeResults(Waiting waiting);
+    void CompleteOldestLoad();
     void Store(LoadedAsset asset);
     [[nodiscard]] const LoadedAsset* Find(AssetKind kind, std::string_view name) const;
     [[nodiscard]] TexturePtr FindTexture(std::string_view name) const;

@@ -149,10 +149,13 @@ private:
 
     /// Brings this object, and what is inside it, onto its parent's stage.
     virtual void FollowParentStage();
+    void EnterStage(Stage& stage);
+    void LeaveStage();
     void OnTransformChanged();
     /// For changes that leave the object's own picture as it is: where, whether and how strongly it shows.
     void RedrawSurroundings();
     [[nodiscard]] bool IsShown() const { return _visible && _alpha > 0; }
+    [[nodiscard]] bool ShowsFrozenPicture() const;
     [[nodiscard]] bool PassesMask(Point local) const;
     /// From the mask's coordinates to this object's.
     [[nodiscard]] Matrix MaskTransform() const;
@@ -172,6 +175,7 @@ private:
     bool _visible = true;
     bool _touchable = true;
     bool _invalid = false;
+    bool _leavingStage = false;
     /// Counts the changes to the object's own picture.
     std::uint64_t _revision = 0;
     DisplayObject* _maskOwner = nullptr;

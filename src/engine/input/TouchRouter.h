@@ -36,6 +36,8 @@ private:
         Point position;
         Owner claimant;
         Signal<const Touch&> followers;
+        /// Its last phase is being delivered, during which its claim still stands.
+        bool isEnding = false;
     };
 
     bool Begin(int id, Point position, double time);

@@ -3,6 +3,7 @@
 #include "engine/Color.h"
 #include "engine/Geometry.h"
 #include "engine/filters/Filter.h"
+#include "engine/render/DrawList.h"
 #include "engine/textures/Texture.h"
 
 #include <span>
@@ -11,8 +12,6 @@ namespace engine {
 
 class Compositor;
 class DisplayObject;
-class DrawList;
-struct DrawState;
 
 /// A piece of a texture page, such as a glyph.
 struct TexturedQuad {
@@ -48,6 +47,8 @@ public:
 
     /// Draws a child of the object being drawn, with its transform, mask and filters.
     void DrawChild(DisplayObject& child);
+    /// Draws an object as if it had no transform of its own, and were visible and opaque.
+    void DrawInPlace(DisplayObject& object);
 
 private:
     friend class Compositor;
@@ -61,12 +62,28 @@ private:
         std::optional<ColorMatrix> colorMatrix;
     };
 
-    /// Draws an object whose transform and colour are already in the state.
-    void DrawPlaced(DisplayObject& object);
+    /// What a quad samples: a page, an off-screen picture, or nothing.
+    struct Source {
+        const std::shared_ptr<TexturePage>& page;
+        const GlTexture* picture = nullptr;
+        bool isOpaque = false;
+    };
+
+    /// Draws what the mask and filters work on.
+    void DrawContent(DisplayObject& object);
+    /// Takes the object's mask and filters into the state where they need no off-screen picture.
+    [[nodiscard]] bool ApplyEffectsDirectly(const DisplayObject& object);
+    void DrawCached(DisplayObject& object);
     void ClipTo(const Rect& pixels);
-    void AddQuad(const std::shared_ptr<TexturePage>& page, const Matrix& matrix, const TexturedQuad& quad);
-    [[nodiscard]] DrawState StateFor(const Rgba& color, bool sourceIsOpaque) const;
-    [[nodiscard]] std::uint32_t VertexColor(const Rgba& color) const;
+
+    void AddUpright(const Source& source, const Matrix& matrix, const TexturedQuad& quad);
+    void AddTurned(const Source& source, const Matrix& matrix, const TexturedQuad& quad);
+    void AddQuad(const Source& source, const Matrix& matrix, const TexturedQuad& quad);
+    /// Adds a quad that cannot be cut to the clip, which then becomes its scissor.
+    void AddScissored(DrawState state, const VertexQuad& quad, const Rect& bounds, const Source& source);
+    [[nodiscard]] DrawState StateFor(const Source& source, const Matrix& matrix,
+                                     const TexturedQuad& quad) const;
+    [[nodiscard]] VertexColor ColorFor(const Source& source, Rgba color) const;
 
     Compositor& _compositor;
     DrawList& _list;

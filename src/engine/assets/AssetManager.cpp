@@ -1,0 +1,232 @@
+#include "engine/assets/AssetManager.h"
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/textures/TexturePage.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+AssetKind KindOf(const std::filesystem::path& path) {
+    static const std::map<std::string, AssetKind> kinds{
+        {".png", AssetKind::Texture}, {".jpg", AssetKind::Texture}, {".jpeg", AssetKind::Texture},
+        {".gif", AssetKind::Texture}, {".xml", AssetKind::Atlas},   {".pex", AssetKind::Emitter},
+        {".mp3", AssetKind::Sound},   {".fnt", AssetKind::Bytes}};
+    const auto found = kinds.find(path.extension().string());
+    return found == kinds.end() ? AssetKind::Data : found->second;
+}
+
+/// Folds each atlas's image into the request for its description.
+std::vector<AssetRequest> JoinAtlases(const std::vector<AssetRequest>& queue) {
+    std::vector<AssetRequest> joined;
+    for (AssetRequest request : queue) {
+        const auto partner = [&](AssetKind kind) {
+            return std::ranges::find_if(queue, [&](const AssetRequest& other) {
+                return other.kind == kind && other.name == request.name;
+            });
+        };
+        if (request.kind == AssetKind::Atlas) {
+            const auto image = partner(AssetKind::Texture);
+            request.imagePath =
+                image != queue.end()
+                    ? image->path
+                    : std::filesystem::path(request.path).replace_extension(".png").generic_string();
+        }
+        if (request.kind != AssetKind::Texture || partner(AssetKind::Atlas) == queue.end()) {
+            joined.push_back(std::move(request));
+        }
+    }
+    return joined;
+}
+
+} // namespace
+
+AssetManager::AssetManager(platform::Device& device) : _loader(std::make_unique<AssetLoader>(device)) {}
+
+AssetManager::~AssetManager() = default;
+
+void AssetManager::Enqueue(const std::string& path, const std::string& name) {
+    const AssetKind kind = KindOf(path);
+    std::erase_if(_queue, [&](const AssetRequest& old) { return old.kind == kind && old.name == name; });
+    _queue.push_back({.kind = kind, .path = path, .name = name, .scaleFactor = _scaleFactor});
+}
+
+void AssetManager::LoadQueue(LoadCallbacks callbacks) {
+    const auto requests = JoinAtlases(std::exchange(_queue, {}));
+    for (const AssetRequest& request : requests) {
+        _loader->Start(request);
+    }
+    _loads.push_back({.callbacks = std::move(callbacks), .total = requests.size()});
+    if (requests.empty() && _loads.size() == 1) {
+        CompleteOldestLoad();
+    }
+}
+
+void AssetManager::Update() {
+    if (std::exchange(_restoring, false)) {
+        texturesRestored.Emit();
+    }
+    TakeResults(Waiting::No);
+}
+
+void AssetManager::FinishLoading() {
+    TakeResults(Waiting::Yes);
+}
+
+void AssetManager::TakeResults(Waiting waiting) {
+    while (!_loads.empty()) {
+        Load& load = _loads.front();
+        if (load.done == load.total) {
+            CompleteOldestLoad();
+            continue;
+        }
+        if (waiting == Waiting::No && !_loader->IsNextReady()) {
+            return;
+        }
+        const double progress = static_cast<double>(++load.done) / static_cast<double>(load.total);
+        const auto onProgress = load.callbacks.onProgress;
+        Store(_loader->TakeNext());
+        if (onProgress) {
+            onProgress(progress);
+        }
+    }
+}
+
+void AssetManager::CompleteOldestLoad() {
+    const Load load = std::move(_loads.front());
+    _loads.pop_front();
+    if (load.total == 0 && load.callbacks.onProgress) {
+        load.callbacks.onProgress(1);
+    }
+    if (load.callbacks.onComplete) {
+        load.callbacks.onComplete();
+    }
+}
+
+void AssetManager::Store(LoadedAsset asset) {
+    if (const auto* error = std::get_if<AssetError>(&asset.content)) {
+        failed.Emit(*error);
+        return;
+    }
+    const Key key{asset.request.kind, asset.request.name};
+    _assets[key] = std::make_unique<LoadedAsset>(std::move(asset));
+    logged.Emit("Loaded " + key.second);
+}
+
+const LoadedAsset* AssetManager::Find(AssetKind kind, std::string_view name) const {
+    const auto found = _assets.find({kind, std::string(name)});
+    return found == _assets.end() ? nullptr : found->second.get();
+}
+
+TexturePtr AssetManager::FindTexture(std::string_view name) const {
+    if (const LoadedAsset* single = Find(AssetKind::Texture, name)) {
+        return std::get<TexturePtr>(single->content);
+    }
+    for (auto each = _assets.lower_bound({AssetKind::Atlas, ""});
+         each != _assets.end() && each->first.first == AssetKind::Atlas; ++each) {
+        const auto& textures = std::get<TextureAtlas>(each->second->content).Textures();
+        if (const auto found = textures.find(name); found != textures.end()) {
+            return found->second;
+        }
+    }
+    return nullptr;
+}
+
+template <typename Pointer>
+Pointer AssetManager::Get(AssetKind kind, std::string_view name) const {
+    if (const LoadedAsset* asset = Find(kind, name)) {
+        return std::get<Pointer>(asset->content);
+    }
+    _missing.emplace(name);
+    return nullptr;
+}
+
+TexturePtr AssetManager::GetTexture(std::string_view name) const {
+    TexturePtr texture = FindTexture(name);
+    if (!texture) {
+        _missing.emplace(name);
+    }
+    return texture;
+}
+
+std::vector<TexturePtr> AssetManager::GetTextures(std::string_view prefix) const {
+    std::vector<TexturePtr> textures;
+    for (const std::string& name : TextureNames(prefix)) {
+        textures.push_back(FindTexture(name));
+    }
+    if (textures.empty()) {
+        _missing.emplace(prefix);
+    }
+    return textures;
+}
+
+std::shared_ptr<const EmitterConfig> AssetManager::GetEmitter(std::string_view name) const {
+    return Get<std::shared_ptr<const EmitterConfig>>(AssetKind::Emitter, name);
+}
+
+std::shared_ptr<platform::Sound> AssetManager::GetSound(std::string_view name) const {
+    return Get<std::shared_ptr<platform::Sound>>(AssetKind::Sound, name);
+}
+
+std::shared_ptr<const nlohmann::ordered_json> AssetManager::GetData(std::string_view name) const {
+    return Get<std::shared_ptr<const nlohmann::ordered_json>>(AssetKind::Data, name);
+}
+
+std::shared_ptr<const std::string> AssetManager::GetBytes(std::string_view name) const {
+    return Get<std::shared_ptr<const std::string>>(AssetKind::Bytes, name);
+}
+
+bool AssetManager::Has(AssetKind kind, std::string_view name) const {
+    return Find(kind, name) != nullptr;
+}
+
+bool AssetManager::HasTexture(std::string_view name) const {
+    return FindTexture(name) != nullptr;
+}
+
+std::vector<std::string> AssetManager::Names(AssetKind kind, std::string_view prefix) const {
+    std::vector<std::string> names;
+    for (const auto& [key, asset] : _assets) {
+        if (key.first == kind && key.second.starts_with(prefix)) {
+            names.push_back(key.second);
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> AssetManager::TextureNames(std::string_view prefix) const {
+    const auto singles = Names(AssetKind::Texture, prefix);
+    std::set<std::string> names(singles.begin(), singles.end());
+    for (const auto& [key, asset] : _assets) {
+        if (const auto* atlas = std::get_if<TextureAtlas>(&asset->content)) {
+            for (const auto& [name, texture] : atlas->Textures()) {
+                if (name.starts_with(prefix)) {
+                    names.insert(name);
+                }
+            }
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+void AssetManager::Remove(AssetKind kind, std::string_view name) {
+    if (const Key key{kind, name}; _assets.erase(key) > 0) {
+        logged.Emit("Removed " + key.second);
+    }
+}
+
+std::size_t AssetManager::PendingTextureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, asset] : _assets) {
+        if (const auto* texture = std::get_if<TexturePtr>(&asset->content)) {
+            bytes += (*texture)->Page()->KeptBytes();
+        } else if (const auto* atlas = std::get_if<TextureAtlas>(&asset->content)) {
+            bytes += atlas->Page()->KeptBytes();
+        }
+    }
+    return bytes;
+}
+
+} // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/render/Compositor.h"
+
+#include "engine/display/DisplayObject.h"
+#include "engine/filters/FilterChain.h"
+#include "engine/render/FilterPasses.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/Painter.h"
+
+namespace engine {
+namespace {
+
+constexpr Rgba transparent{0, 0, 0, 0};
+
+bool DiffersOnlyInPosition(Matrix a, const Matrix& b) {
+    a.tx = b.tx;
+    a.ty = b.ty;
+    return a == b;
+}
+
+} // namespace
+
+const CachedPicture& Compositor::PictureOf(DisplayObject& object, const Matrix& toPixels,
+                                           const Rect& viewport) {
+    CachedPicture wanted{.revision = object._revision,
+                         .toPixels = toPixels,
+                         .maskTransform = object._mask ? object.MaskTransform() : Matrix{},
+                         .viewport = viewport,
+                         .context = _gpu.Context()};
+    if (!CanReuse(object, wanted)) {
+        object._cache = std::make_shared<CachedPicture>(std::move(wanted));
+        Compose(object, *object._cache);
+    }
+    return *object._cache;
+}
+
+bool Compositor::CanReuse(const DisplayObject& object, const CachedPicture& wanted) const {
+    const CachedPicture* cache = object._cache.get();
+    if (!cache || cache->context.lock() != _gpu.Context()) {
+        return false;
+    }
+    const bool sameContent = object.ShowsFrozenPicture() || (cache->revision == wanted.revision &&
+                                                             cache->maskTransform == wanted.maskTransform);
+    const bool sameView = cache->isCropped
+                              ? cache->toPixels == wanted.toPixels && cache->viewport == wanted.viewport
+                              : DiffersOnlyInPosition(cache->toPixels, wanted.toPixels);
+    return sameContent && sameView;
+}
+
+void Compositor::Compose(DisplayObject& object, CachedPicture& cache) {
+    DrawList content(cache.viewport);
+    Painter(*this, content, cache.toPixels).DrawContent(object);
+    DrawList mask(cache.viewport);
+    if (object._mask) {
+        Painter(*this, mask, cache.toPixels * cache.maskTransform).DrawInPlace(*object._mask);
+    }
+
+    const FilterPasses filters = object._filters ? PassesOf(*object._filters) : FilterPasses{};
+    const bool keepsInside = object._mask && object._maskMode == MaskMode::Normal;
+    Rect extent = keepsInside ? content.Bounds().Intersection(mask.Bounds()) : content.Bounds();
+    if (!content.Batches().empty()) {
+        extent = extent.Inflated(filters.margin.width, filters.margin.height).RoundedOut();
+    }
+    const Rect area = extent.Intersection(cache.viewport);
+    cache.isCropped = content.IsCropped() || mask.IsCropped() || area != extent;
+    cache.isOpaque = content.IsCovered() && !object._mask;
+    if (area.IsEmpty()) {
+        return;
+    }
+
+    cache.picture = DrawFiltered(content, area, filters.passes);
+    if (object._mask) {
+        const Picture shape = _pool.Lend(area);
+        _gpu.Draw(mask, shape, transparent);
+        DrawPass({.shader = Shader::Copy, .blend = keepsInside ? Blend::KeepInside : Blend::KeepOutside},
+                 shape, cache.picture);
+    }
+}
+
+Picture Compositor::DrawFiltered(const DrawList& content, const Rect& area,
+                                 const std::vector<DrawState>& passes) {
+    // The shared sheet cannot be drawn into while it is being read.
+    const bool goesOnSheet = passes.empty() && !(_pool.Sheet() && content.Samples(_pool.Sheet()));
+    Picture picture = goesOnSheet ? _pool.LendShared(area) : _pool.Lend(area);
+    _gpu.Draw(content, picture, transparent);
+    for (const DrawState& pass : passes) {
+        Picture next = &pass == &passes.back() ? _pool.LendShared(area) : _pool.Lend(area);
+        DrawPass(pass, picture, next);
+        picture = std::move(next);
+    }
+    return picture;
+}
+
+void Compositor::DrawPass(DrawState pass, const Picture& source, const Picture& target) {
+    SetPassSource(pass, *source.texture, source.Source());
+    DrawList list(target.area);
+    list.Add(pass, UprightQuad(target.area, source.Source(), opaqueWhite), target.area);
+    _gpu.Draw(list, target, std::nullopt);
+}
+
+} // namespace engine

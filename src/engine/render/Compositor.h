@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/PicturePool.h"
+
+namespace engine {
+
+class DisplayObject;
+class DrawList;
+class Gpu;
+struct DrawState;
+
+/// The off-screen picture of a masked or filtered object, and what it was drawn from.
+struct CachedPicture {
+    /// Without a texture when nothing of the object shows.
+    Picture picture;
+    bool isOpaque = false;
+    /// A picture cut off at the viewport's edge cannot be moved and used again.
+    bool isCropped = false;
+
+    std::uint64_t revision = 0;
+    Matrix toPixels;
+    Matrix maskTransform;
+    Rect viewport;
+    std::weak_ptr<GlContext> context;
+};
+
+/// Draws objects through their masks and filters, and keeps each result until it would come out differently.
+class Compositor {
+public:
+    Compositor(Gpu& gpu, PicturePool& pool) : _gpu(gpu), _pool(pool) {}
+
+    /// `toPixels` must put the object's origin on a whole pixel. The picture may have been drawn elsewhere;
+    /// its own `toPixels` tells by how much to move it.
+    [[nodiscard]] const CachedPicture& PictureOf(DisplayObject& object, const Matrix& toPixels,
+                                                 const Rect& viewport);
+
+private:
+    [[nodiscard]] bool CanReuse(const DisplayObject& object, const CachedPicture& wanted) const;
+    void Compose(DisplayObject& object, CachedPicture& cache);
+    [[nodiscard]] Picture DrawFiltered(const DrawList& content, const Rect& area,
+                                       const std::vector<DrawState>& passes);
+    void DrawPass(DrawState pass, const Picture& source, const Picture& target);
+
+    Gpu& _gpu;
+    PicturePool& _pool;
+};
+
+} // namespace engine

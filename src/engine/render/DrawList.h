@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/Geometry.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class GlTexture;
+class TexturePage;
+
+/// The `Minified` kinds take four samples a pixel, for pictures shown at less than half their size.
+enum class Shader { Solid, Copy, Tinted, TintedMinified, Recolored, RecoloredMinified, Blur, Glow };
+
+/// Colours are premultiplied, so `Over` also adds: a colour of alpha 0 hides nothing beneath it.
+enum class Blend { Off, Over, Multiply, KeepInside, KeepOutside };
+
+/// Everything that quads must share to be drawn in one call.
+struct DrawState {
+    Shader shader = Shader::Solid;
+    Blend blend = Blend::Over;
+    /// What is sampled: a page, or a picture that the renderer drew.
+    TexturePage* page = nullptr;
+    const GlTexture* picture = nullptr;
+    std::optional<Rect> scissor;
+    /// Three vectors whose meaning is the shader's.
+    std::optional<std::array<float, 12>> parameters;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+/// Premultiplied red, green, blue and alpha.
+using VertexColor = std::array<std::uint8_t, 4>;
+
+inline constexpr VertexColor opaqueWhite{255, 255, 255, 255};
+
+struct Vertex {
+    /// Screen pixels.
+    float x;
+    float y;
+    /// Pixels of the texture.
+    float u;
+    float v;
+    VertexColor color;
+};
+
+/// Corners in the order top left, top right, bottom left, bottom right. A triangle repeats its last.
+using VertexQuad = std::array<Vertex, 4>;
+
+[[nodiscard]] VertexQuad UprightQuad(const Rect& destination, const Rect& source, VertexColor color);
+
+/// The quads of one picture, gathered into as few batches as their overlaps allow.
+class DrawList {
+public:
+    struct Batch {
+        DrawState state;
+        std::shared_ptr<TexturePage> heldPage;
+        std::vector<VertexQuad> quads;
+        std::vector<Rect> quadBounds;
+        Rect bounds;
+
+        [[nodiscard]] bool Overlaps(const Rect& rect) const;
+    };
+
+    explicit DrawList(const Rect& viewport) : _viewport(viewport) {}
+
+    /// Whether anything within `bounds` can show. Notes what reaches beyond the viewport.
+    [[nodiscard]] bool Admits(const Rect& bounds);
+    /// `page` keeps the state's page alive.
+    void Add(const DrawState& state, const VertexQuad& quad, const Rect& bounds,
+             const std::shared_ptr<TexturePage>& page = nullptr);
+    /// Drops everything so far, because the next quad hides the whole viewport.
+    void CoverViewport();
+    void MarkCropped() { _cropped = true; }
+
+    [[nodiscard]] const std::vector<Batch>& Batches() const { return _batches; }
+    [[nodiscard]] const Rect& Viewport() const { return _viewport; }
+    [[nodiscard]] Rect Bounds() const;
+    [[nodiscard]] bool IsCovered() const { return _covered; }
+    /// Whether something was lost at the viewport's edge.
+    [[nodiscard]] bool IsCropped() const { return _cropped; }
+    [[nodiscard]] bool Samples(const GlTexture* picture) const;
+
+private:
+    [[nodiscard]] Batch* FindBatch(const DrawState& state, const Rect& bounds);
+
+    Rect _viewport;
+    std::vector<Batch> _batches;
+    bool _covered = false;
+    bool _cropped = false;
+};
+
+} // namespace engine

@@ -1,0 +1,206 @@
+#include "engine/render/Gpu.h"
+
+#include "engine/textures/TexturePage.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// As many as 16-bit indices reach.
+constexpr std::size_t maxQuadsPerCall = 16384;
+constexpr std::array<GLushort, 6> quadIndices{0, 1, 2, 1, 3, 2};
+
+struct PixelBox {
+    GLint x;
+    GLint y;
+    GLsizei width;
+    GLsizei height;
+};
+
+/// Where a rectangle of the screen lies in a picture's framebuffer. The window's rows run upward.
+PixelBox BoxOf(const Rect& rect, const Picture& picture) {
+    const Rect inside = rect.Intersection(picture.area);
+    const double x = picture.corner.x + inside.x - picture.area.x;
+    const double y = picture.texture ? picture.corner.y + inside.y - picture.area.y
+                                     : picture.area.Bottom() - inside.Bottom();
+    return {static_cast<GLint>(x), static_cast<GLint>(y), static_cast<GLsizei>(inside.width),
+            static_cast<GLsizei>(inside.height)};
+}
+
+void SetScissor(const std::optional<Rect>& rect, const Picture& picture) {
+    if (rect) {
+        const PixelBox box = BoxOf(*rect, picture);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x, box.y, box.width, box.height);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+}
+
+void SetTarget(const Picture& picture) {
+    if (picture.texture) {
+        picture.texture->BindAsTarget();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    const PixelBox box = BoxOf(picture.area, picture);
+    glViewport(box.x, box.y, box.width, box.height);
+}
+
+void Clear(const Picture& picture, const Rgba& color) {
+    SetScissor(picture.place ? std::optional(picture.area) : std::nullopt, picture);
+    glClearColor(static_cast<float>(color.red), static_cast<float>(color.green),
+                 static_cast<float>(color.blue), static_cast<float>(color.alpha));
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void SetBlend(Blend blend) {
+    switch (blend) {
+    case Blend::Off:
+        glDisable(GL_BLEND);
+        return;
+    case Blend::Over:
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case Blend::Multiply:
+        glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        break;
+    case Blend::KeepInside:
+        glBlendFunc(GL_ZERO, GL_SRC_ALPHA);
+        break;
+    case Blend::KeepOutside:
+        glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    }
+    glEnable(GL_BLEND);
+}
+
+void SetProjection(const ShaderProgram& program, const Picture& picture) {
+    const Point center = picture.area.Center();
+    const Point scale{2 / picture.area.width, (picture.texture ? 2 : -2) / picture.area.height};
+    glUniform4f(program.projection, static_cast<float>(scale.x), static_cast<float>(scale.y),
+                static_cast<float>(-center.x * scale.x), static_cast<float>(-center.y * scale.y));
+}
+
+void Unpremultiply(platform::Bitmap& bitmap) {
+    constexpr unsigned full = 255;
+    for (std::size_t offset = 0; offset < bitmap.pixels.size(); offset += GlTexture::bytesPerPixel) {
+        std::uint8_t* pixel = &bitmap.pixels[offset];
+        const unsigned alpha = pixel[3];
+        for (int channel = 0; channel < 3 && alpha != 0 && alpha != full; ++channel) {
+            pixel[channel] =
+                static_cast<std::uint8_t>(std::min(full, (pixel[channel] * full + alpha / 2) / alpha));
+        }
+    }
+}
+
+} // namespace
+
+Gpu::~Gpu() {
+    if (_abandoned || _vertexArray == 0) {
+        return;
+    }
+    _context->Collect();
+    for (const auto& [shader, program] : _programs) {
+        glDeleteProgram(program.name);
+    }
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+}
+
+void Gpu::Draw(const DrawList& list, const Picture& target, std::optional<Rgba> ground) {
+    if (_vertexArray == 0) {
+        CreateBuffers();
+    }
+    // Uploading in the middle of a picture would make a tiling device stop and draw what it has so far.
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.state.page) {
+            static_cast<void>(batch.state.page->Upload(_context));
+        }
+    }
+    SetTarget(target);
+    if (ground && !list.IsCovered()) {
+        Clear(target, *ground);
+    }
+    for (const DrawList::Batch& batch : list.Batches()) {
+        Apply(batch.state, target);
+        const std::span quads(batch.quads);
+        for (std::size_t first = 0; first < quads.size(); first += maxQuadsPerCall) {
+            DrawQuads(quads.subspan(first, std::min(maxQuadsPerCall, quads.size() - first)));
+        }
+    }
+}
+
+platform::Bitmap Gpu::Read(const Picture& picture) {
+    SetTarget(picture);
+    const PixelBox box = BoxOf(picture.area, picture);
+    platform::Bitmap bitmap{box.width, box.height, {}};
+    bitmap.pixels.resize(static_cast<std::size_t>(box.width * box.height) * GlTexture::bytesPerPixel);
+    glReadPixels(box.x, box.y, box.width, box.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    Unpremultiply(bitmap);
+    return bitmap;
+}
+
+void Gpu::Finish() {
+    glFinish();
+}
+
+void Gpu::CreateBuffers() {
+    std::vector<GLushort> indices;
+    for (std::size_t quad = 0; quad < maxQuadsPerCall; ++quad) {
+        for (const GLushort index : quadIndices) {
+            indices.push_back(static_cast<GLushort>(quad * std::tuple_size_v<VertexQuad> + index));
+        }
+    }
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()),
+                 indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glDisable(GL_DITHER);
+}
+
+void Gpu::Apply(const DrawState& state, const Picture& target) {
+    const ShaderProgram& program = Program(state.shader);
+    glUseProgram(program.name);
+    SetProjection(program, target);
+    if (const GlTexture* texture = state.page ? &state.page->Upload(_context) : state.picture) {
+        texture->Bind();
+        glUniform2f(program.texel, 1 / static_cast<float>(texture->Width()),
+                    1 / static_cast<float>(texture->Height()));
+    }
+    if (state.parameters) {
+        glUniform4fv(program.parameters, 3, state.parameters->data());
+    }
+    SetBlend(state.blend);
+    SetScissor(state.scissor, target);
+}
+
+void Gpu::DrawQuads(std::span<const VertexQuad> quads) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * quadIndices.size()), GL_UNSIGNED_SHORT,
+                   nullptr);
+    ++_drawCalls;
+}
+
+const ShaderProgram& Gpu::Program(Shader shader) {
+    auto found = _programs.find(shader);
+    if (found == _programs.end()) {
+        found = _programs.emplace(shader, BuildProgram(shader)).first;
+    }
+    return found->second;
+}
+
+} // namespace engine

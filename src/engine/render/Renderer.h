@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/Compositor.h"
+#include "engine/render/Gpu.h"
+
+namespace engine {
+
+/// Draws display trees, for one life of the graphics context.
+class Renderer {
+public:
+    /// Draws `layers`, bottom first, into the window. Tells how many draw calls it took.
+    int DrawToWindow(std::span<DisplayObject* const> layers, Size size, Rgb background);
+    [[nodiscard]] platform::Bitmap DrawToBitmap(std::span<DisplayObject* const> layers, Size size,
+                                                Rgb background);
+    /// The object's local bounds, on a transparent ground. Throws `std::length_error` for an outsize picture.
+    [[nodiscard]] platform::Bitmap DrawToBitmap(DisplayObject& object, double scale);
+
+    [[nodiscard]] Gpu& GetGpu() { return _gpu; }
+
+private:
+    void DrawLayers(std::span<DisplayObject* const> layers, const Picture& target, Rgb background);
+
+    Gpu _gpu;
+    PicturePool _pool{_gpu.Context()};
+    Compositor _compositor{_gpu, _pool};
+};
+
+} // namespace engine
