@@ -7,6 +7,7 @@
 
 #include <map>
 #include <span>
+#include <utility>
 
 namespace engine {
 
