@@ -1,8 +1,15 @@
 #include "engine/text/fonts/Font.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
+namespace {
+
+/// In ems. Display faces set their words so close that they run together when small or outlined.
+constexpr double narrowestBlank = 0.24;
+
+} // namespace
 
 Font::Font(std::shared_ptr<Typeface> face, std::shared_ptr<Font> fallback, std::shared_ptr<GlyphAtlas> atlas)
     : _face(std::move(face)), _fallback(std::move(fallback)), _atlas(std::move(atlas)) {}
@@ -32,7 +39,8 @@ Font::Source Font::FindSource(char32_t code) const {
     for (const char32_t candidate : {isBlank ? U' ' : code, U'?'}) {
         for (const Font* font = this; font; font = font->_fallback.get()) {
             if (const std::optional<double> advance = font->_face->Advance(candidate)) {
-                return {font->_face.get(), candidate, *advance};
+                return {font->_face.get(), candidate,
+                        isBlank ? std::max(*advance, narrowestBlank) : *advance};
             }
         }
     }
