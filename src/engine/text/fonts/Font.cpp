@@ -35,7 +35,7 @@ const Font::Source& Font::Resolve(char32_t code) const {
 }
 
 Font::Source Font::FindSource(char32_t code) const {
-    const bool isBlank = code < U' ' || code == U'\u00A0';
+    const bool isBlank = code <= U' ' || code == U'\u00A0';
     for (const char32_t candidate : {isBlank ? U' ' : code, U'?'}) {
         for (const Font* font = this; font; font = font->_fallback.get()) {
             if (const std::optional<double> advance = font->_face->Advance(candidate)) {
