@@ -36,13 +36,14 @@ in vec4 shade;
 flat in vec4 tint;
 out vec4 result;
 
-// The spread is limited so that no sample strays past an atlas region's padding.
+// Four samples on a turned grid, each in a row and a column of its own. Their spread is limited so that none
+// strays past an atlas region's padding.
 vec4 minified() {
-    vec2 limit = 1.25 * texel;
-    vec2 across = clamp(0.25 * dFdx(uv), -limit, limit);
-    vec2 down = clamp(0.25 * dFdy(uv), -limit, limit);
-    return 0.25 * (texture(source, uv - across - down) + texture(source, uv + across - down) +
-                   texture(source, uv - across + down) + texture(source, uv + across + down));
+    vec2 limit = 0.5 * texel;
+    vec2 across = clamp(0.125 * dFdx(uv), -limit, limit);
+    vec2 down = clamp(0.125 * dFdy(uv), -limit, limit);
+    return 0.25 * (texture(source, uv + 3.0 * across + down) + texture(source, uv - 3.0 * across - down) +
+                   texture(source, uv + across - 3.0 * down) + texture(source, uv - across + 3.0 * down));
 }
 
 vec4 recolored(vec4 color) {

@@ -1,0 +1,99 @@
+#include "engine/display/Image.h"
+#include "support/engine/EngineHarness.h"
+#include "support/platform/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+struct AssetLoading : testing::Test {
+    void Enqueue(const std::string& file, const std::string& bytes) {
+        std::ofstream(folder.Path() / file, std::ios::binary) << bytes;
+        assets.Enqueue(file, file.substr(0, file.find('.')));
+    }
+
+    /// Red on the left, blue on the right.
+    std::string Png() {
+        const auto bitmap =
+            MakeBitmap(16, 8, [](int x, int) { return Rgba::From(x < 8 ? 0xFF0000 : 0x0000FF); });
+        return harness.Device().Get().images.EncodePng(bitmap).value();
+    }
+
+    platform::headless::TemporaryFolder folder;
+    EngineHarness harness{32, 32, folder.Path()};
+    AssetManager& assets = harness.GetEngine().Assets();
+};
+
+TEST_F(AssetLoading, AnAtlasGivesScaledAndTrimmedRegionsThatSurviveRemovalAndALostContext) {
+    assets.SetScaleFactor(2);
+    Enqueue("ui.png", Png());
+    Enqueue("ui.xml", R"(<TextureAtlas imagePath="ui.png">
+        <SubTexture name="icons/red" x="0" y="0" width="8" height="8"/>
+        <SubTexture name="icons/blue" x="8" y="0" width="8" height="8"
+                    frameX="-4" frameY="-4" frameWidth="16" frameHeight="16"/></TextureAtlas>)");
+    assets.LoadQueue({});
+    assets.FinishLoading();
+    EXPECT_THAT(assets.TextureNames(), ElementsAre("icons/blue", "icons/red"));
+
+    const auto image = harness.GetStage().Add<Image>(assets.GetTexture("icons/blue"));
+    EXPECT_EQ(image->Width(), 8);
+    image->SetScale(2);
+    const auto before = harness.Capture();
+    EXPECT_EQ(PixelAt(before, 3, 3), black);
+    EXPECT_EQ(PixelAt(before, 4, 4), 0x0000FFU);
+
+    assets.Remove(AssetKind::Atlas, "ui");
+    EXPECT_EQ(assets.GetTexture("icons/red"), nullptr);
+    EXPECT_THAT(assets.MissingNames(), ElementsAre("icons/red"));
+
+    bool restored = false;
+    assets.texturesRestored.Connect([&] { restored = true; });
+    harness.LoseContext();
+    harness.GetEngine().Stop();
+    harness.Advance();
+    EXPECT_TRUE(restored);
+    EXPECT_TRUE(harness.Capture().pixels == before.pixels);
+}
+
+TEST_F(AssetLoading, BadFilesAreAnnouncedAndTheRestStillLoad) {
+    std::vector<AssetError::Kind> errors;
+    assets.failed.Connect([&](const AssetError& error) { errors.push_back(error.kind); });
+    assets.Enqueue("absent.png", "absent");
+    Enqueue("broken.png", "no picture");
+    Enqueue("cut.json", "{");
+    Enqueue("words.json", R"({"a": 1})");
+    std::vector<double> progress;
+    bool completed = false;
+    assets.LoadQueue({[&] { completed = true; }, [&](double ratio) { progress.push_back(ratio); }});
+    while (!completed) {
+        harness.Advance();
+    }
+    EXPECT_THAT(errors, ElementsAre(AssetError::Kind::Io, AssetError::Kind::Parse, AssetError::Kind::Parse));
+    EXPECT_THAT(progress, ElementsAre(0.25, 0.5, 0.75, 1));
+    EXPECT_EQ(assets.GetData("words")->at("a"), 1);
+}
+
+TEST_F(AssetLoading, LoadsCompleteInOrderAndMayStartMore) {
+    std::string order;
+    assets.LoadQueue({[&] { order += "0"; }});
+    EXPECT_EQ(order, "0");
+    Enqueue("scene.png", Png());
+    assets.LoadQueue({[&] {
+        order += "1";
+        Enqueue("later.png", Png());
+        assets.LoadQueue({[&] { order += "3"; }});
+    }});
+    assets.LoadQueue({[&] { order += "2"; }});
+    assets.FinishLoading();
+    EXPECT_EQ(order, "0123");
+    EXPECT_THAT(assets.Names(AssetKind::Texture), ElementsAre("later", "scene"));
+}
+
+} // namespace
+} // namespace engine
