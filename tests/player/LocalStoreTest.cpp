@@ -1,0 +1,86 @@
+#include "player/LocalStore.h"
+
+#include "model/save/SampleRecord.h"
+#include "model/save/SaveText.h"
+#include "platform/Device.h"
+#include "platform/Storage.h"
+#include "support/platform/Doubles.h"
+#include "support/platform/HeadlessDevice.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace wickerlore {
+namespace {
+
+using platform::StoredValue;
+
+class LocalStoreTest : public testing::Test {
+protected:
+    LocalStore Open() { return {device.Get().storage, device.Get().files}; }
+
+    void Store(StoredValue value) {
+        const auto store = device.Storage().Open("SaveData");
+        store->Set("user", std::move(value));
+        ASSERT_TRUE(store->Flush());
+    }
+
+    StoredValue::Kind StoredKind() { return device.Storage().Open("SaveData")->Get("user").value().kind; }
+
+    std::vector<std::string> KeptCopies() const {
+        std::vector<std::string> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(device.DataFolder())) {
+            if (entry.path().extension() == ".bak") {
+                std::ifstream file(entry.path(), std::ios::binary);
+                copies.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+            }
+        }
+        return copies;
+    }
+
+    platform::headless::HeadlessDevice device;
+};
+
+TEST_F(LocalStoreTest, NothingStoredIsNotAMishap) {
+    EXPECT_FALSE(Open().Read().wasUnreadable);
+    Store({.bytes = ""});
+    const auto contents = Open().Read();
+    EXPECT_FALSE(contents.user);
+    EXPECT_FALSE(contents.wasUnreadable);
+}
+
+TEST_F(LocalStoreTest, AnOlderSaveIsReadAndWrittenBackAsText) {
+    ASSERT_TRUE(Open().Write(SampleRecord(), LocalStore::Form::OlderObjectGraph));
+    EXPECT_EQ(StoredKind(), StoredValue::Kind::ObjectGraph);
+
+    const UserStructure user = Open().Read().user.value();
+    EXPECT_EQ(UserData::SerializeUserData(user), UserData::SerializeUserData(SampleRecord()));
+    ASSERT_TRUE(Open().Write(user));
+    EXPECT_EQ(StoredKind(), StoredValue::Kind::Text);
+}
+
+TEST_F(LocalStoreTest, EveryUnreadableSaveIsCopiedBeforeItIsReplaced) {
+    for (const StoredValue& value : {StoredValue{.bytes = R"({"pelmora": {}, "appV)"},
+                                     StoredValue{.kind = StoredValue::Kind::ObjectGraph, .bytes = "junk"}}) {
+        Store(value);
+        LocalStore store = Open();
+        EXPECT_TRUE(store.Read().wasUnreadable);
+        EXPECT_TRUE(store.Write({}));
+    }
+    EXPECT_THAT(KeptCopies(), testing::UnorderedElementsAre(R"({"pelmora": {}, "appV)", "junk"));
+}
+
+TEST_F(LocalStoreTest, AFailedWriteLeavesTheLastSave) {
+    LocalStore store = Open();
+    ASSERT_TRUE(store.Write({.appVars = {.gems = 5}}));
+
+    device.Storage().flushesFail = true;
+    store.Clear();
+    EXPECT_FALSE(store.Write({.appVars = {.gems = 6}}));
+    EXPECT_EQ(Open().Read().user.value().appVars.gems, 5);
+}
+
+} // namespace
+} // namespace wickerlore
