@@ -25,8 +25,8 @@ using FailureCallback = std::function<void(const Failure& failure)>;
 /// Starts probing the service, if there is one.
 void SetupInternetConnectivityMonitor();
 
-/// Exactly one of the callbacks runs, once: before this returns when the request is refused, otherwise on a
-/// later frame. With no account host, every request is refused with `NoInternetConnection`.
+/// Exactly one of the callbacks runs, once: before this returns when the request is refused, otherwise on
+/// a later frame. With no account host the service counts as offline, and every request is refused.
 void APICall(const Request& request, SuccessCallback onSuccess, FailureCallback onFailure);
 
 /// The standard reaction to each category. An empty `apiOfflineMessage` stands for the usual one.

@@ -83,7 +83,7 @@ DeviceFacts DescribeDevice() {
 }
 
 AppDescriptor DescribeApplication() {
-    return {.id = "example.wickerlore.game",
+    return {.id = WICKERLORE_APP_ID,
             .name = "Wickerlore",
             .versionNumber = WICKERLORE_VERSION,
             .versionLabel = WICKERLORE_VERSION,
