@@ -28,7 +28,8 @@ void RequireAssets(const std::filesystem::path& applicationFolder) {
 }
 
 void ShowIcon(SdlWindow& window, const Services& services) {
-    if (const auto icon = services.images.Decode(services.files.Read("assets/icon.png").value_or(""))) {
+    if (const auto icon =
+            services.images.Decode(services.files.Read("assets/images/unpacked/x4/icon.png").value_or(""))) {
         window.SetIcon(*icon);
     }
 }

@@ -26,8 +26,8 @@ void ViewPort::SetSceneImage(std::string_view textureName) {
     Debug::Trace("changed current scene to: {}", name);
     const engine::TexturePtr texture = Assets::GetTexture(name);
     if (texture && texture != _sceneImage->GetTexture()) {
+        // All scenes have one shape, so the image keeps its size; the small fall-back is stretched to it.
         _sceneImage->SetTexture(texture);
-        _sceneImage->ReadjustSize();
         Debug::Trace("scene image updated to: {}", name);
     }
 }
