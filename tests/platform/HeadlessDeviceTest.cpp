@@ -1,5 +1,6 @@
 #include "support/platform/HeadlessDevice.h"
 
+#include "platform/Http.h"
 #include "platform/Window.h"
 
 #include <GLES3/gl3.h>
@@ -43,6 +44,19 @@ TEST(HeadlessDevice, ALostContextTakesItsTexturesWithIt) {
 
     EXPECT_FALSE(glIsTexture(texture));
     EXPECT_THAT(ClearAndReadFarCorner(device.Get().window), testing::ElementsAre(255, 0, 255));
+}
+
+TEST(HeadlessDevice, NoCallbackOfOneRunReachesTheNext) {
+    HeadlessDevice device;
+    Http& http = device.Get().http;
+    std::vector<std::string> ended;
+    http.Send({.url = "none:"}, [&](const HttpResponse&) { ended.emplace_back("old"); });
+
+    device.RestartServices();
+    http.Send({.url = "none:"}, [&](const HttpResponse&) { ended.emplace_back("new"); });
+    device.FinishRequests();
+
+    EXPECT_THAT(ended, testing::ElementsAre("new"));
 }
 
 } // namespace

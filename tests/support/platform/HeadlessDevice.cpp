@@ -62,16 +62,23 @@ struct HeadlessDevice::Parts {
         : dataFolder(options.launch.dataFolder.empty() ? scratch.Path() : options.launch.dataFolder),
           window(options.launch.size.value_or(defaultSize)),
           clock(options.clockSeconds),
-          services({.dataFolder = dataFolder,
-                    .applicationFolder = options.applicationFolder.empty() ? desktop::ProgramFolder()
-                                                                           : options.applicationFolder,
-                    .desktopFolder = dataFolder.Path() / "desktop",
-                    .caFile = options.launch.caFile,
-                    .window = window,
-                    .clock = clock,
-                    .clipboard = clipboard,
-                    .browser = browser,
-                    .debugOutput = log}) {}
+          surroundings{.dataFolder = dataFolder,
+                       .applicationFolder = options.applicationFolder.empty() ? desktop::ProgramFolder()
+                                                                              : options.applicationFolder,
+                       .desktopFolder = dataFolder.Path() / "desktop",
+                       .caFile = options.launch.caFile,
+                       .window = window,
+                       .clock = clock,
+                       .clipboard = clipboard,
+                       .browser = browser,
+                       .debugOutput = log} {}
+
+    void ObserveServices() {
+        services->audio.Observe([this](const Sound& sound) {
+            soundsStarted.push_back(std::filesystem::path(sound.Path()).stem().string());
+        });
+        services->analytics.Observe([this](const std::string& line) { analyticsHits.push_back(line); });
+    }
 
     TemporaryFolder scratch;
     desktop::DataFolder dataFolder;
@@ -82,10 +89,12 @@ struct HeadlessDevice::Parts {
     RecordingOutput log;
     std::vector<std::string> soundsStarted;
     std::vector<std::string> analyticsHits;
-    desktop::Services services;
-    FlakyStorage storage{services.storage};
-    SharingWithFacebook sharingWithFacebook{services.sharing};
-    Device device = WithStorage(services.MakeDevice(), storage);
+    desktop::Surroundings surroundings;
+    /// Never empty. Replacing them in place keeps the references below good.
+    std::optional<desktop::Services> services{surroundings};
+    FlakyStorage storage{services->storage};
+    SharingWithFacebook sharingWithFacebook{services->sharing};
+    Device device = WithStorage(services->MakeDevice(), storage);
 };
 
 HeadlessDevice::HeadlessDevice(const HeadlessOptions& options) : _parts(std::make_unique<Parts>(options)) {
@@ -96,11 +105,7 @@ HeadlessDevice::HeadlessDevice(const HeadlessOptions& options) : _parts(std::mak
     if (options.hasFacebook) {
         _parts->device.sharing = &_parts->sharingWithFacebook;
     }
-    _parts->services.audio.Observe([&started = _parts->soundsStarted](const Sound& sound) {
-        started.push_back(std::filesystem::path(sound.Path()).stem().string());
-    });
-    _parts->services.analytics.Observe(
-        [&hits = _parts->analyticsHits](const std::string& line) { hits.push_back(line); });
+    _parts->ObserveServices();
 }
 
 HeadlessDevice::~HeadlessDevice() = default;
@@ -115,19 +120,24 @@ const std::filesystem::path& HeadlessDevice::DataFolder() const {
 
 void HeadlessDevice::Advance(double seconds) {
     _parts->clock.Advance(seconds);
-    _parts->services.Advance(seconds);
+    _parts->services->Advance(seconds);
 }
 
 int HeadlessDevice::RequestsInFlight() const {
-    return _parts->services.http.RequestsInFlight();
+    return _parts->services->http.RequestsInFlight();
 }
 
 void HeadlessDevice::WaitForNetwork(double seconds) {
-    _parts->services.http.Wait(seconds);
+    _parts->services->http.Wait(seconds);
 }
 
 void HeadlessDevice::FinishRequests(double seconds) {
-    _parts->services.http.Finish(seconds);
+    _parts->services->http.Finish(seconds);
+}
+
+void HeadlessDevice::RestartServices() {
+    _parts->services.emplace(_parts->surroundings);
+    _parts->ObserveServices();
 }
 
 void HeadlessDevice::LoseContext() {

@@ -52,6 +52,10 @@ public:
     /// Delivers replies until no request is in flight or `seconds` of real time have passed, as closing does.
     void FinishRequests(double seconds = 3);
 
+    /// Ends every sound, request, share and clip without its callback, as the end of the process would. Call
+    /// it between two runs of the game on one device.
+    void RestartServices();
+
     /// Replaces the graphics context with a new, empty one. Follow it with `Application::OnContextCreated`.
     void LoseContext();
     /// Calls of `Window::Present` so far. Each waits for the drawing to finish and leaves it readable.

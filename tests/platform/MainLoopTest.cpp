@@ -1,0 +1,151 @@
+#include "platform/desktop/MainLoop.h"
+
+#include "platform/Application.h"
+#include "platform/desktop/Services.h"
+#include "platform/desktop/window/SdlWindow.h"
+#include "support/platform/Doubles.h"
+#include "support/platform/TemporaryFolder.h"
+#include "support/server/AccountServer.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace platform::desktop {
+namespace {
+
+using testing::ElementsAre;
+using wickerlore::standin::AccountServer;
+
+/// Writes down what it is told, and runs the action that is scripted for a note, once.
+class Diary final : public Application {
+public:
+    void OnFrame(double /*seconds*/) override { Note("frame"); }
+    void OnTouch(const TouchEvent& touch) override {
+        constexpr std::array phases{"began", "moved", "ended", "cancelled"};
+        Note(
+            fmt::format("{} {} {},{}", touch.id, phases.at(static_cast<int>(touch.phase)), touch.x, touch.y));
+    }
+    void OnWheel(const WheelEvent& wheel) override {
+        Note(fmt::format("wheel {} {},{}", wheel.deltaY, wheel.x, wheel.y));
+    }
+    void OnKey(Key key) override { keys.push_back(key); }
+    void OnText(std::string_view text) override { Note(std::string(text)); }
+    void OnActivate() override { Note("activate"); }
+    void OnDeactivate() override { Note("deactivate"); }
+    void OnExit() override { Note("exit"); }
+    void OnExposed() override {}
+    void OnContextCreated() override { Note("context"); }
+
+    void Note(const std::string& note) {
+        notes.push_back(note);
+        if (const auto action = script.extract(note)) {
+            action.mapped()();
+        }
+    }
+
+    std::vector<std::string> notes;
+    std::vector<Key> keys;
+    std::map<std::string, std::function<void()>> script;
+};
+
+SDL_Event Button(Uint32 type, Uint8 button, int x, int y) {
+    return {.button = {.type = type, .button = button, .x = x, .y = y}};
+}
+
+SDL_Event Motion(int x, int y) {
+    return {.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}};
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    return {.tfinger = {.type = type, .touchId = 7, .fingerId = finger, .x = x, .y = y}};
+}
+
+SDL_Event KeyDown(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
+    return {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key, .mod = modifiers}}};
+}
+
+void Push(SDL_Event event) {
+    SDL_PushEvent(&event);
+}
+
+void PushWindowEvent(SDL_WindowEventID event) {
+    Push({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(event)}});
+}
+
+TEST(InputTranslator, GivesMouseFingersAndWheelInPixelsOnADenseDisplay) {
+    const SdlWindow window({.size = PixelSize{640, 1136}, .offscreen = true});
+    Diary diary;
+    InputTranslator input(diary, window.Size(), 2);
+    for (const SDL_Event& event : {
+             Motion(1, 1),
+             Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 1),
+             Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1, 1),
+             Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20),
+             Finger(SDL_FINGERDOWN, 0, 0.5, 0.25),
+             Finger(SDL_FINGERDOWN, 1, 1, 1),
+             Motion(11, 21),
+             Finger(SDL_FINGERUP, 0, 0.5, 0.5),
+             Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 12, 22),
+             SDL_Event{.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = -1, .mouseX = 5, .mouseY = 6}},
+             KeyDown(SDLK_v),
+             KeyDown(SDLK_v, KMOD_LCTRL),
+             KeyDown(SDLK_TAB, KMOD_RSHIFT),
+         }) {
+        input.Handle(event);
+    }
+    input.CancelTouches();
+
+    EXPECT_THAT(diary.notes,
+                ElementsAre("0 began 20,40", "1 began 320,284", "2 began 640,1136", "0 moved 22,42",
+                            "1 ended 320,568", "0 ended 24,44", "wheel 1 10,12", "2 cancelled 640,1136"));
+    EXPECT_THAT(diary.keys, ElementsAre(Key::Paste, Key::BackTab));
+}
+
+TEST(MainLoop, RunsNoFramesWhileMinimisedYetLetsRequestsFinishThenAndAtExit) {
+    const AccountServer server;
+    const headless::TemporaryFolder folder;
+    const DataFolder dataFolder(folder.Path());
+    SdlWindow window({.size = PixelSize{90, 160}, .offscreen = true});
+    headless::FakeClock clock;
+    headless::MemoryClipboard clipboard;
+    headless::RecordingBrowser browser;
+    headless::RecordingOutput log;
+    Services services({.dataFolder = dataFolder,
+                       .caFile = server.CaFile(),
+                       .window = window,
+                       .clock = clock,
+                       .clipboard = clipboard,
+                       .browser = browser,
+                       .debugOutput = log});
+    Diary diary;
+    const auto upload = [&](const std::string& note) {
+        services.http.Send(
+            {.url = "https://" + server.Host() + AccountServer::apiPath, .fields = {{"r", "Upload"}}},
+            [&diary, note](const HttpResponse& reply) { diary.Note(reply.status == 200 ? note : "failed"); });
+    };
+    diary.script["frame"] = [] {
+        Push(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 2));
+        PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+        PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    };
+    diary.script["deactivate"] = [&] { upload("uploaded"); };
+    diary.script["uploaded"] = [] { PushWindowEvent(SDL_WINDOWEVENT_RESTORED); };
+    diary.script["activate"] = [&] { diary.script["frame"] = [] { Push({.type = SDL_QUIT}); }; };
+    diary.script["exit"] = [&] { upload("uploaded last"); };
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+
+    MainLoop(diary, window, services).Run();
+
+    EXPECT_THAT(diary.notes, ElementsAre("frame", "0 began 1,2", "0 cancelled 1,2", "deactivate", "uploaded",
+                                         "activate", "frame", "exit", "uploaded last"));
+}
+
+TEST(SdlWindow, TheDefaultSizeIsNineToSixteenWithRoomForATitleBar) {
+    EXPECT_EQ(FitPortrait({1920, 1080}), (PixelSize{576, 1024}));
+    EXPECT_EQ(FitPortrait({900, 2400}), (PixelSize{900, 1600}));
+}
+
+} // namespace
+} // namespace platform::desktop
