@@ -146,7 +146,7 @@ void ParticleSystem::Draw(Painter& painter) {
         const Point corner = PositionOf(particle) - placement.Apply(middle);
         placement.tx = corner.x;
         placement.ty = corner.y;
-        painter.DrawTexture(*_texture, placement, Mix(particle.startColor, particle.endColor, ratio));
+        painter.DrawParticle(*_texture, placement, Mix(particle.startColor, particle.endColor, ratio));
     }
 }
 

@@ -131,8 +131,9 @@ void Painter::DrawTexturePart(const Texture& texture, const Rect& part, const Re
     }
 }
 
-void Painter::DrawTexture(const Texture& texture, const Matrix& placement, const Rgba& color) {
-    AddQuad({texture.Page()}, _state.matrix * placement, {texture.Content(), texture.Region(), color});
+void Painter::DrawParticle(const Texture& texture, const Matrix& placement, const Rgba& color) {
+    AddQuad({.page = texture.Page(), .isSoft = true}, _state.matrix * placement,
+            {texture.Content(), texture.Region(), color});
 }
 
 void Painter::DrawQuads(const std::shared_ptr<TexturePage>& page, std::span<const TexturedQuad> quads) {
@@ -281,7 +282,7 @@ DrawState Painter::StateFor(const Source& source, const Matrix& matrix, const Te
                     .page = source.page.get(),
                     .picture = source.picture};
     if (source.page || source.picture) {
-        const bool minified = IsMinified(matrix, quad);
+        const bool minified = !source.isSoft && IsMinified(matrix, quad);
         state.parameters = _state.colorMatrix;
         if (_state.colorMatrix) {
             state.shader = minified ? Shader::RecoloredMinified : Shader::Recolored;

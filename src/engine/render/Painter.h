@@ -41,8 +41,8 @@ public:
     void DrawTexture(const Texture& texture, const Rect& destination, const Rgba& color = {});
     /// Stretches `part` of the texture, given in its units, over `destination`.
     void DrawTexturePart(const Texture& texture, const Rect& part, const Rect& destination);
-    /// Draws the texture at its own size, placed by `placement`.
-    void DrawTexture(const Texture& texture, const Matrix& placement, const Rgba& color);
+    /// Draws a soft texture at its own size, placed by `placement`. Particles of all sizes share a batch.
+    void DrawParticle(const Texture& texture, const Matrix& placement, const Rgba& color);
     void DrawQuads(const std::shared_ptr<TexturePage>& page, std::span<const TexturedQuad> quads);
 
     /// Draws a child of the object being drawn, with its transform, mask and filters.
@@ -67,6 +67,8 @@ private:
         const std::shared_ptr<TexturePage>& page;
         const GlTexture* picture = nullptr;
         bool isOpaque = false;
+        /// It has no detail that could shimmer when it is minified.
+        bool isSoft = false;
     };
 
     /// Draws what the mask and filters work on.

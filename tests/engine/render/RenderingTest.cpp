@@ -5,6 +5,7 @@
 #include "engine/textures/TexturePage.h"
 #include "support/engine/EngineHarness.h"
 
+#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
 namespace engine {
@@ -86,6 +87,20 @@ TEST_F(Rendering, ClipsCutUprightMirroredAndTurnedChildren) {
     ExpectPixels({{9, 20, black}, {29, 20, blue}, {30, 20, red}});
     image->SetRotation(Radians(90));
     ExpectPixels({{20, 9, black}, {20, 10, blue}, {20, 39, red}, {20, 40, black}});
+}
+
+TEST_F(Rendering, TheWindowShowsWhatACaptureDoes) {
+    const auto window = stage.Add<Sprite>();
+    window->SetClipRect(Rect{10, 10, 30, 20});
+    window->Add<Quad>(200, 200, red)->SetRotation(Radians(10));
+    harness.GetEngine().Draw();
+    platform::Bitmap bottomUp = MakeBitmap(100, 100, [](int, int) { return Rgba{}; });
+    glReadPixels(0, 0, 100, 100, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.pixels.data());
+    const auto capture = harness.Capture();
+    ASSERT_EQ(PixelAt(capture, 20, 20), red);
+    for (int y = 0; y < 100; ++y) {
+        ASSERT_EQ(PixelAt(bottomUp, 20, 99 - y), PixelAt(capture, 20, y)) << y;
+    }
 }
 
 TEST_F(Rendering, MasksFollowAlphaAndShapeAndMayBeInverted) {
