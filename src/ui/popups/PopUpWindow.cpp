@@ -26,6 +26,8 @@ constexpr double largeText = 1.8;
 constexpr double smallText = 1.4;
 
 constexpr double rowsPadding = 4;
+/// The frame's rim lies outside the rows' padding.
+constexpr double frameRim = 3;
 constexpr double frameMargin = 5;
 constexpr double frameMarginOverHeader = 2;
 constexpr double frameStretchedShare = 0.8;
@@ -62,6 +64,7 @@ PopUpWindow::PopUpWindow(const PopUpData& data)
     _rows->SetY(data.headerImage ? frameMarginOverHeader : frameMargin);
     const auto frame =
         engine::Rect::FromEdges(0, overhang, _rows->Width(), _rows->Bounds().Bottom() + frameMargin)
+            .Inflated(frameRim, 0)
             .Rounded();
     if (data.hasFrame) {
         AddFrame(frame);
@@ -168,6 +171,7 @@ void PopUpWindow::AddFrame(const engine::Rect& frame) {
         PatternedPanel::Look{.shape = "pop-ups/" + theme.imagePath + "/default",
                              .pattern = "overlays/backgrounds/" + theme.overlay,
                              .mask = "pop-ups/mask",
+                             .masking = PatternedPanel::Masking::PatternOnly,
                              .stretchedShare = frameStretchedShare});
     panel->SetColor(theme.darkColor);
     panel->SetPosition(frame.x, frame.y);
@@ -188,7 +192,7 @@ void PopUpWindow::AddNextIcon(const PopUpData& data, const engine::Rect& frame) 
     }
     const auto icon = Assets::CreateImage("pop-ups/next");
     const double spareWidth = frame.width - icon->Width();
-    icon->SetPosition(Maths::Round(data.hasFrame ? spareWidth : spareWidth / 2),
+    icon->SetPosition(frame.x + Maths::Round(data.hasFrame ? spareWidth : spareWidth / 2),
                       frame.Bottom() + nextIconGap);
     AddChild(icon);
     if (data.waitPeriod > 0) {

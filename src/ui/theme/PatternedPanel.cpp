@@ -7,7 +7,9 @@
 namespace wickerlore {
 
 PatternedPanel::PatternedPanel(const Look& look)
-    : _shape(Assets::CreateImage(look.shape)), _pattern(Assets::CreateImage(look.pattern)) {
+    : _shape(Assets::CreateImage(look.shape)),
+      _pattern(Assets::CreateImage(look.pattern)),
+      _outline(Assets::CreateImage(look.mask)) {
     Scale::scale9Gridify(*_shape, look.stretchedShare);
     AddChild(_shape);
 
@@ -15,9 +17,12 @@ PatternedPanel::PatternedPanel(const Look& look)
     _pattern->SetBlendMode(engine::BlendMode::Multiply);
     AddChild(_pattern);
 
-    const auto mask = Assets::CreateImage(look.mask);
-    Scale::scale9Gridify(*mask, look.stretchedShare);
-    SetMask(mask);
+    Scale::scale9Gridify(*_outline, look.stretchedShare);
+    if (look.masking == Masking::Whole) {
+        SetMask(_outline);
+    } else {
+        _pattern->SetMask(_outline);
+    }
 
     SetTouchGroup(true);
     SetSize(_shape->Width(), _shape->Height());
@@ -26,13 +31,13 @@ PatternedPanel::PatternedPanel(const Look& look)
 void PatternedPanel::SetWidth(double width) {
     _shape->SetWidth(width);
     _pattern->SetWidth(width);
-    Mask()->SetWidth(width);
+    _outline->SetWidth(width);
 }
 
 void PatternedPanel::SetHeight(double height) {
     _shape->SetHeight(height);
     _pattern->SetHeight(height);
-    Mask()->SetHeight(height);
+    _outline->SetHeight(height);
 }
 
 engine::Rect PatternedPanel::LocalBounds() const {

@@ -13,15 +13,19 @@ namespace wickerlore {
 
 /// A nine-sliced shape with a tiled pattern multiplied over it. Setting its width or height resizes it.
 ///
-/// Only the panel is masked, not what its owner puts on it, so it is composed once and then drawn from its
-/// cached picture as a single quad however it moves or is tinted.
+/// What its owner puts on it is not masked, so the masked picture is composed once and stays cached however
+/// the panel moves or is tinted.
 class PatternedPanel : public engine::Sprite {
 public:
+    /// A panel that is masked whole is drawn as a single quad.
+    enum class Masking { Whole, PatternOnly };
+
     struct Look {
         // The names of textures.
         std::string shape;
         std::string pattern;
         std::string mask;
+        Masking masking = Masking::Whole;
         /// The share of the shape and the mask that stretches.
         double stretchedShare = 0;
     };
@@ -35,6 +39,7 @@ public:
 private:
     std::shared_ptr<engine::Image> _shape;
     std::shared_ptr<engine::Image> _pattern;
+    std::shared_ptr<engine::Image> _outline;
 };
 
 } // namespace wickerlore
