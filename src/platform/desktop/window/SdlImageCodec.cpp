@@ -13,6 +13,11 @@ namespace {
 
 constexpr int bytesPerPixel = 4;
 
+/// SDL keeps an error text for each thread, and frees it by itself only for the threads that it started.
+struct ThreadErrorText {
+    ~ThreadErrorText() { SDL_TLSCleanup(); }
+};
+
 Bitmap CopyPixels(const SDL_Surface& rgba) {
     const auto rowBytes = static_cast<std::size_t>(rgba.w) * bytesPerPixel;
     Bitmap bitmap{.width = rgba.w, .height = rgba.h};
@@ -41,6 +46,7 @@ std::optional<Bitmap> SdlImageCodec::Decode(std::string_view bytes) const {
     if (bytes.empty() || bytes.size() > std::numeric_limits<int>::max()) {
         return std::nullopt;
     }
+    thread_local const ThreadErrorText errorText;
     Surface picture(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
                     SDL_FreeSurface);
     if (picture && picture->format->format != SDL_PIXELFORMAT_RGBA32) {
