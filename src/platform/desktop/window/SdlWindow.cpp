@@ -40,6 +40,8 @@ void SetHints(const WindowOptions& options) {
     }
     // Only a real window has a main loop to take SIGINT and SIGTERM as a request to close.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
+    // GLX ends the process from inside Xlib when it cannot make a context; EGL reports the failure.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     // An idle game sits beside other work: it leaves the desktop as it is, and the first click counts.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
