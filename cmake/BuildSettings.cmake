@@ -11,6 +11,8 @@ set(WICKERLORE_DIGEST_PREFIX "kelp" CACHE STRING "Put before a password to make 
 set(WICKERLORE_DIGEST_SUFFIX "dune" CACHE STRING "Put after a password to make its digest")
 
 set(WICKERLORE_IOS_APP_ID "0000000000" CACHE STRING "The game's id in the Apple store")
+set(WICKERLORE_IOS_STORE_HOST "ios-store.example" CACHE STRING "The host of the Apple store's pages")
+set(WICKERLORE_ANDROID_STORE_HOST "android-store.example" CACHE STRING "The host of the Android store's pages")
 set(WICKERLORE_FACEBOOK_APP_ID "wickerlore.facebook.example" CACHE STRING "The Facebook application id")
 set(WICKERLORE_ANALYTICS_TRACKING_ID "wickerlore.analytics.example" CACHE STRING "The analytics tracking id")
 set(WICKERLORE_AD_APP_ID "wickerlore.ads.example" CACHE STRING "The ad network's application id")

@@ -5,6 +5,8 @@
 #include "platform/Device.h"
 #include "platform/Window.h"
 
+#include <GLES3/gl3.h>
+
 #include <cmath>
 
 namespace engine {
@@ -153,6 +155,12 @@ void Engine::SetBackgroundColor(Rgb color) {
     if (std::exchange(_background, color) != color) {
         RequireRedraw();
     }
+}
+
+bool Engine::IsSoftwareRenderer() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name != nullptr ? name : "";
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
 EngineStats Engine::Stats() const {

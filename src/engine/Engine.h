@@ -67,6 +67,8 @@ public:
     /// What shows where nothing is drawn; black at first.
     void SetBackgroundColor(Rgb color);
     [[nodiscard]] EngineStats Stats() const;
+    /// Whether the graphics driver draws on the processor.
+    [[nodiscard]] bool IsSoftwareRenderer() const;
     /// Shows frame rate, draw calls and texture memory at the top centre of the screen.
     void ShowStats(bool show);
 

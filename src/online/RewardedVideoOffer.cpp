@@ -1,5 +1,6 @@
 #include "online/RewardedVideoOffer.h"
 
+#include "core/App.h"
 #include "core/AppState.h"
 #include "core/InputLock.h"
 #include "core/UFS.h"
@@ -7,6 +8,10 @@
 #include "ui/popups/PortraitPopUps.h"
 
 namespace wickerlore {
+
+bool IsRewardedVideoOnHand() {
+    return App::Ads().AdIsReady(AdType::RewardedVideo) || App::CurrentMode() == Mode::Debug;
+}
 
 bool OfferRewardedVideo(const RewardedVideoAdReward& reward) {
     if (!App::State().adsSupported) {

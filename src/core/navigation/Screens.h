@@ -35,6 +35,9 @@ public:
     /// Shows the current count of gems or magic scrolls.
     virtual void UpdateCountTextField() {}
 
+    /// The player has just been sent to prison, and the officer has something to say.
+    virtual void PrisonPopUp() {}
+
     /// The card collection's centred card, and how to centre another.
     [[nodiscard]] virtual std::string CurrentCardInViewPortID() const { return {}; }
     virtual void ScrollToCardID(const std::string& /*cardID*/) {}

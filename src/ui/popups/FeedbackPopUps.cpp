@@ -5,6 +5,7 @@
 #include "core/Translations.h"
 #include "engine/text/TextField.h"
 #include "model/Themes.h"
+#include "model/tables/Data.h"
 #include "online/AnalyticsTracker.h"
 #include "online/PelmoraAPI.h"
 #include "online/SocialNetwork.h"
@@ -33,7 +34,26 @@ constexpr const char* messageInput = "Message Input";
 constexpr int longestEmail = 50;
 constexpr int longestMessage = 1000;
 
-constexpr const char* ratingsCategory = "Ratings Request";
+/// Who asks for a rating. The narrator and the alien hold the same dialogue, each in their own words.
+struct Asker {
+    const char* analyticsCategory;
+    /// Ends the keys of the asker's texts.
+    const char* keySuffix = "";
+    /// Empty for the narrator.
+    std::string_view alienID;
+
+    [[nodiscard]] std::string Key(std::string_view line) const {
+        return fmt::format("ratings_request_{}{}", line, keySuffix);
+    }
+
+    void Say(std::string message, SpeechOptions options) const {
+        if (alienID.empty()) {
+            NarratorPopUp(std::move(message), std::move(options));
+        } else {
+            AlienPopUp(alienID, std::move(message), std::move(options));
+        }
+    }
+};
 
 /// The key of what to tell the player, if the feedback cannot be sent.
 std::optional<std::string_view> FindFeedbackFault(const std::string& typedEmail, const std::string& message) {
@@ -62,11 +82,11 @@ void SendFeedback(bool isLoggedIn) {
 }
 
 /// A choice that runs `action`, then reports the player's answer.
-ChoiceButtonObject Answer(std::string textID, std::string_view emoji, const char* category,
-                          const char* answer, void (*action)()) {
+ChoiceButtonObject Answer(const Asker& asker, std::string textID, std::string_view emoji, const char* answer,
+                          std::function<void()> action) {
     return SlimIconChoice(std::move(textID), fmt::format("icons/tiny/emoji-{}", emoji), [=] {
         action();
-        AnalyticsTracker::TrackEvent(category, answer, answer);
+        AnalyticsTracker::TrackEvent(asker.analyticsCategory, answer, answer);
     });
 }
 
@@ -84,23 +104,28 @@ void WriteFeedback() {
     FeedbackPopUp();
 }
 
-ChoiceItems ReviewChoices(const char* category) {
-    return {
-        Answer("ratings_request_write_review", "happy", category, "Agreed to write a review", WriteReview),
-        Answer("ratings_request_sorry_no_time", "crying", category, "Declined to write a review",
-               DeclineToRate)};
+ChoiceItems ReviewChoices(const Asker& asker) {
+    return {Answer(asker, asker.Key("write_review"), "happy", "Agreed to write a review", WriteReview),
+            Answer(asker, asker.Key("sorry_no_time"), "crying", "Declined to write a review", DeclineToRate)};
 }
 
-void AskForReview() {
-    NarratorPopUp(UFS::Out("ratings_request_review_request"), {.choices = ReviewChoices(ratingsCategory)});
+void AskForReview(const Asker& asker) {
+    asker.Say(UFS::Out(asker.Key("review_request")), {.choices = ReviewChoices(asker)});
 }
 
-void AskForFeedback() {
-    NarratorPopUp(UFS::Out("ratings_request_feedback_request"),
-                  {.choices = {Answer("ratings_request_send_feedback", "cool", ratingsCategory,
-                                      "Agreed to send feedback", WriteFeedback),
-                               Answer("no_thanks", "embarrassed", ratingsCategory,
-                                      "Declined to send feedback", DeclineToRate)}});
+void AskForFeedback(const Asker& asker) {
+    asker.Say(
+        UFS::Out(asker.Key("feedback_request")),
+        {.choices = {
+             Answer(asker, asker.Key("send_feedback"), "cool", "Agreed to send feedback", WriteFeedback),
+             Answer(asker, "no_thanks", "embarrassed", "Declined to send feedback", DeclineToRate)}});
+}
+
+ChoiceItems OpinionChoices(const Asker& asker) {
+    return {Answer(asker, asker.Key("approve"), "love", "I love it!", [asker] { AskForReview(asker); }),
+            Answer(asker, asker.Key("needs_improvement"), "improvement", "It could use some improving.",
+                   [asker] { AskForFeedback(asker); }),
+            Answer(asker, asker.Key("no_comment"), "bored", "No comment", DeclineToRate)};
 }
 
 SharedContent DescribeCard(std::string_view cardID) {
@@ -152,18 +177,18 @@ void FeedbackPopUp(std::string emailInputText, std::string messageInputText) {
 }
 
 void RatingsRequestPopUp() {
-    NarratorPopUp(
-        UFS::Out("ratings_request"),
-        {.choices = {
-             Answer("ratings_request_approve", "love", ratingsCategory, "I love it!", AskForReview),
-             Answer("ratings_request_needs_improvement", "improvement", ratingsCategory,
-                    "It could use some improving.", AskForFeedback),
-             Answer("ratings_request_no_comment", "bored", ratingsCategory, "No comment", DeclineToRate)}});
+    NarratorPopUp(UFS::Out("ratings_request"), {.choices = OpinionChoices({"Ratings Request"})});
 }
 
 void MysteryCharacterRatingsRequestPopUp() {
     NarratorPopUp(UFS::Out("character_mystery_select"),
-                  {.choices = ReviewChoices("Mystery Character Ratings Request")});
+                  {.choices = ReviewChoices({"Mystery Character Ratings Request"})});
+}
+
+void AlienRatingsRequestPopUp(std::string message) {
+    const Asker alien{
+        .analyticsCategory = "Alien Ratings Request", .keySuffix = "_alien", .alienID = Data::offerAlienID};
+    alien.Say(std::move(message), {.choices = OpinionChoices(alien), .waitPeriod = App::popUpsWaitPeriod});
 }
 
 void SelectShareThisMethodPopUp(std::string_view cardID, std::function<void()> onComplete) {

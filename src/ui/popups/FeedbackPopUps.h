@@ -11,6 +11,7 @@ void FeedbackPopUp(std::string emailInputText = {}, std::string messageInputText
 
 void RatingsRequestPopUp();
 void MysteryCharacterRatingsRequestPopUp();
+void AlienRatingsRequestPopUp(std::string message);
 
 /// Offers the ways to share a card. `onComplete` runs once, however the player leaves.
 void SelectShareThisMethodPopUp(std::string_view cardID, std::function<void()> onComplete = {});

@@ -1,0 +1,125 @@
+#include "core/App.h"
+
+#include "core/AppEventDispatcher.h"
+#include "core/AppState.h"
+#include "core/DeviceInfo.h"
+#include "core/RunLocal.h"
+#include "core/display/ScreenSizer.h"
+#include "engine/Engine.h"
+#include "platform/Device.h"
+#include "platform/Window.h"
+#include "utils/Random.h"
+
+namespace wickerlore::App {
+namespace {
+
+struct Services {
+    platform::Device* device = nullptr;
+    LaunchSettings launch;
+    Mode mode = buildMode;
+    wickerlore::Random random{0};
+    DeviceProfile profile;
+    ScreenMetrics metrics;
+    const ThemeRecord* theme = &ThemeNamed(defaultTheme);
+    std::unique_ptr<engine::Engine> displayEngine;
+    engine::Juggler juggler;
+    std::shared_ptr<engine::Sprite> stageLayer;
+    std::shared_ptr<engine::Sprite> popUpsLayer;
+};
+
+Services& Shared() {
+    return RunLocal<Services>();
+}
+
+std::shared_ptr<engine::Sprite> AddLayer() {
+    auto layer = Stage().Add<engine::Sprite>();
+    layer->SetScale(Metrics().scaleUpFactor);
+    return layer;
+}
+
+} // namespace
+
+void Attach(platform::Device& device, const LaunchSettings& settings) {
+    Services& services = Shared();
+    services.device = &device;
+    services.launch = settings;
+    services.mode = ModeNamed(settings.modeName);
+    services.random = wickerlore::Random(settings.seed);
+    services.profile = DeviceInfo::GetDeviceInfo(device.facts, services.mode);
+    const platform::PixelSize size = device.window.Size();
+    services.metrics = ScreenSizer::Measure(size.width, size.height, services.profile);
+    services.displayEngine = std::make_unique<engine::Engine>(device);
+    services.stageLayer = AddLayer();
+    services.popUpsLayer = AddLayer();
+}
+
+const LaunchSettings& Launch() {
+    return Shared().launch;
+}
+
+Mode CurrentMode() {
+    return Shared().mode;
+}
+
+platform::Device& Device() {
+    return *Shared().device;
+}
+
+wickerlore::Random& Random() {
+    return Shared().random;
+}
+
+const DeviceProfile& Profile() {
+    return Shared().profile;
+}
+
+const ScreenMetrics& Metrics() {
+    return Shared().metrics;
+}
+
+AppState& State() {
+    return RunLocal<AppState>();
+}
+
+AppEventDispatcher& Events() {
+    return RunLocal<AppEventDispatcher>();
+}
+
+engine::Engine& DisplayEngine() {
+    return *Shared().displayEngine;
+}
+
+engine::Stage& Stage() {
+    return DisplayEngine().GetStage();
+}
+
+engine::Juggler& Juggler() {
+    return Shared().juggler;
+}
+
+engine::Sprite& StageLayer() {
+    return *Shared().stageLayer;
+}
+
+engine::Sprite& PopUpsLayer() {
+    return *Shared().popUpsLayer;
+}
+
+const ThemeRecord& CurrentTheme() {
+    return *Shared().theme;
+}
+
+void SetCurrentTheme(std::string_view name) {
+    Shared().theme = &ThemeNamed(name);
+    DisplayEngine().SetBackgroundColor(CurrentTheme().darkColor);
+}
+
+void StartRendering() {
+    DisplayEngine().Start();
+}
+
+void StopRendering() {
+    DisplayEngine().Stop();
+}
+
+} // namespace wickerlore::App
