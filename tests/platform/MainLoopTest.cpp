@@ -2,8 +2,8 @@
 
 #include "platform/Application.h"
 #include "platform/desktop/Services.h"
-#include "platform/desktop/window/SdlWindow.h"
 #include "support/platform/Doubles.h"
+#include "support/platform/OffscreenWindow.h"
 #include "support/platform/TemporaryFolder.h"
 #include "support/server/AccountServer.h"
 
@@ -74,7 +74,7 @@ void PushWindowEvent(SDL_WindowEventID event) {
 }
 
 TEST(InputTranslator, GivesMouseFingersAndWheelInPixelsOnADenseDisplay) {
-    const SdlWindow window({.size = PixelSize{640, 1136}, .offscreen = true});
+    const headless::OffscreenWindow window({640, 1136});
     Diary diary;
     InputTranslator input(diary, window.Size(), 2);
     for (const SDL_Event& event : {
@@ -106,7 +106,7 @@ TEST(MainLoop, RunsNoFramesWhileMinimisedYetLetsRequestsFinishThenAndAtExit) {
     const AccountServer server;
     const headless::TemporaryFolder folder;
     const DataFolder dataFolder(folder.Path());
-    SdlWindow window({.size = PixelSize{90, 160}, .offscreen = true});
+    headless::OffscreenWindow window({90, 160});
     headless::FakeClock clock;
     headless::MemoryClipboard clipboard;
     headless::RecordingBrowser browser;
@@ -136,7 +136,7 @@ TEST(MainLoop, RunsNoFramesWhileMinimisedYetLetsRequestsFinishThenAndAtExit) {
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
 
-    MainLoop(diary, window, services).Run();
+    MainLoop(diary, window.real, services).Run();
 
     EXPECT_THAT(diary.notes, ElementsAre("frame", "0 began 1,2", "0 cancelled 1,2", "deactivate", "uploaded",
                                          "activate", "frame", "exit", "uploaded last"));

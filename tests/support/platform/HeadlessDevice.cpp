@@ -2,30 +2,14 @@
 
 #include "platform/desktop/Services.h"
 #include "platform/desktop/disk/KnownFolders.h"
-#include "platform/desktop/window/SdlWindow.h"
 #include "support/platform/Doubles.h"
+#include "support/platform/OffscreenWindow.h"
 #include "support/platform/TemporaryFolder.h"
 
 namespace platform::headless {
 namespace {
 
 constexpr PixelSize defaultSize{640, 1136};
-
-class OffscreenWindow final : public Window {
-public:
-    explicit OffscreenWindow(PixelSize size) : real({.size = size, .offscreen = true}) {}
-
-    [[nodiscard]] PixelSize Size() const override { return real.Size(); }
-    void SetTextInputActive(bool /*active*/) override {}
-
-    void Present() override {
-        real.Present();
-        ++presentCount;
-    }
-
-    desktop::SdlWindow real;
-    int presentCount = 0;
-};
 
 class SharingWithFacebook final : public Sharing {
 public:
