@@ -187,6 +187,7 @@ void Driver::Quit() {
 
 void Driver::Kill() {
     _application.reset();
+    _device.RestartServices();
 }
 
 void Driver::Restart() {

@@ -84,6 +84,8 @@ public:
     /// Ends the run without notice, as a crash would.
     void Kill();
 
+    [[nodiscard]] bool IsRunning() const { return _application != nullptr; }
+
     /// Starts the game again on the same device and data folder, after quitting if it still runs.
     void Restart();
 

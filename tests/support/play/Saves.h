@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/save/UserStructure.h"
+#include "model/tables/Data.h"
+
+/// Prepared save records for scenarios to start from.
+namespace wickerlore::play {
+
+/// The device clock at which a scenario starts unless it sets another.
+inline constexpr double startOfPlay = 1'700'000'000;
+
+/// A player at that chapter who has been here once and saved just now. Every card and expansion that is due
+/// is theirs, every tutorial is done and every offer seen, so the game opens on the first hero without a
+/// pop-up.
+[[nodiscard]] UserStructure ReturningPlayer(double chapter = 1);
+
+/// A character's state in the record, made if it has none.
+CharacterVars& Hero(UserStructure& save, std::string_view characterID = Data::defaultCharacterID);
+
+} // namespace wickerlore::play
