@@ -4,6 +4,7 @@
 #include "ui/widgets/EnhancedProgressBar.h"
 #include "ui/widgets/RadialProgressBar.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace wickerlore {
