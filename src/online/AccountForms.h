@@ -10,10 +10,18 @@ void ShowPelmoraForm(const std::string& emailInputText = {});
 
 struct ReLoginOptions {
     bool showLoginExpiredMessage = false;
-    bool showAPIOfflineMessage = true;
 };
 
 /// Asks for the password again after the service has refused the stored log-in.
 void ShowReLoginForm(ReLoginOptions options = {});
+
+enum class BenefitsPurpose {
+    /// Answers the form's info button, over the form.
+    Information,
+    /// Invites the player to sign up. It is made in English only.
+    SignUpOffer,
+};
+
+void PelmoraAccountBenefitsPopUp(BenefitsPurpose purpose);
 
 } // namespace wickerlore::PopUps

@@ -37,7 +37,6 @@ constexpr const char* downloadRequestName = "DownloadUserAccount";
 constexpr const char* registerRequestName = "RegisterUserAccount";
 constexpr double accountTimeout = 20;
 constexpr double linkTimeout = 15;
-constexpr double registrationScrolls = 10;
 
 /// A request that blocks input and needs no log-in, as most do.
 Request AccountRequest(std::string name, PelmoraAPI::PostData postData, double timeout = accountTimeout) {

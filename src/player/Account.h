@@ -9,6 +9,9 @@
 /// the player. Every `password` here is a digest, never a typed password.
 namespace wickerlore::UserData {
 
+/// The magic scrolls that a new account comes with.
+inline constexpr double registrationScrolls = 10;
+
 enum class DownloadKind {
     Download,
     /// A Facebook log-in from the account form; it also sends the install referrer.

@@ -5,6 +5,7 @@
 #include "core/Debug.h"
 #include "core/UFS.h"
 #include "core/navigation/Navigator.h"
+#include "online/SpecialOffers.h"
 #include "player/Cards.h"
 #include "player/Grants.h"
 #include "player/UserData.h"
@@ -18,10 +19,23 @@
 namespace wickerlore::LaunchSequence {
 namespace {
 
+/// From this opening on the player is asked for a rating, no longer to sign up.
+constexpr double firstRatingsOpening = 6;
+
+void MakeSpecialOffer() {
+    const double opening = UserData::User().appVars.totalTimesAppOpened;
+    if (opening >= firstRatingsOpening) {
+        PopUps::ShowSpecialOffer(SpecialOffer::RatingsRequest);
+    } else if (opening > 1) {
+        PopUps::ShowSpecialOffer(SpecialOffer::SignUp);
+    }
+}
+
 void AfterGifts(Game& game) {
     UserData::SaveUserData();
     Main& main = game.ParentScreen();
     main.GetTutorials().PlayTutorial(ToText(main.HostNavigator().CurrentScreen()));
+    MakeSpecialOffer();
 }
 
 void OfferGifts(Game& game, const std::vector<CardObject>& cards) {
