@@ -23,8 +23,7 @@ EnhancedProgressBar::EnhancedProgressBar(const Properties& properties)
       _caption(Text::CreateTextField({.text = properties.topText,
                                       .width = properties.width,
                                       .height = properties.height,
-                                      .fontSizeMultiplier = properties.fontSizeMultiplier,
-                                      .color = properties.textColor.value_or(App::CurrentTheme().darkestColor)})),
+                                      .fontSizeMultiplier = properties.fontSizeMultiplier})),
       _style(properties.style) {
     SetTouchGroup(true);
     InterfaceTheme::Skin(*_bar, _style);
@@ -32,6 +31,7 @@ EnhancedProgressBar::EnhancedProgressBar(const Properties& properties)
     _bar->SetDirection(properties.direction);
     _bar->SetRange(Maths::Round(properties.minimum), Maths::Round(properties.maximum));
     SetValue(properties.value);
+    SetTextColor(properties.textColor.value_or(App::CurrentTheme().darkestColor));
     AddChild(_caption);
     if (!properties.icon.empty()) {
         AddIcon(properties);
@@ -61,7 +61,11 @@ void EnhancedProgressBar::SetTopText(std::string text) {
 }
 
 void EnhancedProgressBar::SetTextColor(engine::Rgb color) {
+    // The caption crosses both the pale fill and the dark track, so it needs an outline of the other shade.
+    const ThemeRecord& theme = App::CurrentTheme();
     _caption->SetTextColor(color);
+    Text::ApplyTextOutline(*_caption,
+                           color == theme.darkestColor ? theme.lightestColor : theme.textOutlineColor);
 }
 
 void EnhancedProgressBar::SetStyle(ProgressBarStyle style) {
@@ -86,7 +90,8 @@ void EnhancedProgressBar::AddIcon(const Properties& properties) {
     PlaceIcon();
 }
 
-/// The caption's box is already moved right by the icon and its gap, so the text's own left edge is the place.
+/// The caption's box is already moved right by the icon and its gap, so the text's own left edge is the
+/// place.
 void EnhancedProgressBar::PlaceIcon() {
     if (_icon) {
         _icon->SetX(_caption->TextBounds().x);
