@@ -152,6 +152,10 @@ void Painter::DrawChild(DisplayObject& child) {
     if (child._blendMode != BlendMode::Inherit) {
         _state.blendMode = child._blendMode;
     }
+    if (child._blendMode == BlendMode::Multiply) {
+        // What it darkens already carries the group's tint, which must not apply twice.
+        _state.color = {1, 1, 1, _state.color.alpha};
+    }
     DrawInPlace(child);
     _state = outer;
 }

@@ -66,6 +66,14 @@ TEST_F(Rendering, BlendModesTintAndAlphaCombine) {
     }
 }
 
+TEST_F(Rendering, AGroupsTintAppliesOnceUnderAMultipliedChild) {
+    const auto group = stage.Add<Sprite>();
+    group->Add<Quad>(10, 10, white);
+    group->Add<Quad>(10, 10, 0xFF80FF)->SetBlendMode(BlendMode::Multiply);
+    group->SetColor(0x808080);
+    ExpectPixels({{5, 5, 0x804080}});
+}
+
 TEST_F(Rendering, SlicesKeepTheirCornersAndTilesAreCut) {
     const auto image = stage.Add<Image>(Framed());
     image->SetScale9Grid(Rect{3, 3, 2, 2});
