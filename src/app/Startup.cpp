@@ -30,7 +30,6 @@
 #include "screens/gameplay/IdleIncome.h"
 #include "screens/main/Main.h"
 #include "ui/graphics/Animations.h"
-#include "ui/popups/PopUpsManager.h"
 #include "ui/popups/SettingsPopUps.h"
 
 #include <algorithm>
@@ -95,7 +94,6 @@ void Startup::AppLaunch() {
     OutsideServices::Setup();
     _hasLaunched = true;
 
-    PopUpsManager::Setup();
     App::Stage().enterFrame.Connect(this, [](double seconds) { App::Juggler().AdvanceTime(seconds); });
     App::AppClock().StartClock();
     App::AppClock().AddClockFunction("AppEvery1Second", 1, AppEvery1Second);

@@ -84,10 +84,6 @@ PopUpQueue& Queue() {
 
 } // namespace
 
-void Setup() {
-    Queue().Clear();
-}
-
 void PopUp(PopUpData popUpData, std::function<void()> afterLastPopUpFunction) {
     if (!popUpData.analyticsScreenViewName.empty()) {
         AnalyticsTracker::TrackOpenPopUpScreenView(popUpData.analyticsScreenViewName);

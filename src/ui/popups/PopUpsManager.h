@@ -9,9 +9,6 @@
 /// Shows one pop-up at a time above every screen, and keeps the other requests in a queue.
 namespace wickerlore::PopUpsManager {
 
-/// Called once at launch, when the pop-up layer and the screen's size are known.
-void Setup();
-
 /// Shows the pop-up now or queues it. `afterLastPopUpFunction` joins the back of the queue, and runs when
 /// the queue reaches it.
 void PopUp(PopUpData popUpData, std::function<void()> afterLastPopUpFunction = {});

@@ -10,7 +10,6 @@
 #include "engine/animation/Juggler.h"
 #include "player/UserData.h"
 #include "support/engine/EngineHarness.h"
-#include "ui/popups/PopUpsManager.h"
 #include "utils/Maths.h"
 
 namespace wickerlore {
@@ -63,7 +62,6 @@ UiTest::UiTest() {
     LoadNow(pictures);
 
     App::SetLocale();
-    PopUpsManager::Setup();
     App::Stage().enterFrame.Connect([](double seconds) { App::Juggler().AdvanceTime(seconds); });
     App::NavigatorSetup();
     App::RootNavigator().ChangeCurrentScreen(ScreenName::Main);
@@ -84,7 +82,8 @@ void UiTest::Wait(double seconds) {
 
 void UiTest::Tap(engine::Point at) {
     for (const auto phase : {platform::TouchPhase::Began, platform::TouchPhase::Ended}) {
-        App::DisplayEngine().OnTouch({.phase = phase, .x = Scale::GetRescaledValue(at.x), .y = Scale::GetRescaledValue(at.y)});
+        App::DisplayEngine().OnTouch(
+            {.phase = phase, .x = Scale::GetRescaledValue(at.x), .y = Scale::GetRescaledValue(at.y)});
         Wait(frameSeconds);
     }
 }

@@ -16,12 +16,14 @@ class BareHostedScreen final : public LoadableScreen, public HostedScreen {
 public:
     /// Empty until the first `ScrollToCardID`.
     std::string centredCardID;
+    int listUpdates = 0;
 
     void Load(const std::optional<ScreenSettings>& settings) override;
 
     [[nodiscard]] engine::Sprite& Container() override { return *this; }
     [[nodiscard]] engine::DisplayObject* ShownChoiceList() override { return _list.get(); }
     [[nodiscard]] std::string CurrentCardInViewPortID() const override { return centredCardID; }
+    void UpdateListChoices() override { ++listUpdates; }
     void ScrollToCardID(const std::string& cardID) override { centredCardID = cardID; }
 
     [[nodiscard]] engine::Sprite& List() const { return *_list; }
@@ -46,6 +48,7 @@ protected:
     /// Changes the main screen's navigator to an empty screen of that name.
     BareHostedScreen& Host(ScreenName name);
 
+    [[nodiscard]] platform::headless::HeadlessDevice& Device() { return _device; }
     [[nodiscard]] engine::Rgb ColorAt(engine::Point at);
     /// Whether the next frame would differ from the last one drawn. Draws it.
     [[nodiscard]] bool Redraws();
