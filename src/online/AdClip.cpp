@@ -28,7 +28,7 @@ constexpr engine::Rgb goldColor = 0xFFDF00;
 
 // Places, in units from the middle of the screen.
 constexpr Point basketFoot{0, 132};
-constexpr Point brandPlace{0, -112};
+constexpr Point brandPlace{0, -128};
 constexpr Point captionPlace{0, 168};
 /// From the top corners to the middle of the countdown and of the close button.
 constexpr double cornerInset = 30;
