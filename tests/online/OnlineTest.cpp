@@ -61,7 +61,6 @@ void OnlineTest::Start(const platform::headless::HeadlessOptions& options, const
     }
     App::SetLocale();
     App::NavigatorSetup();
-    PopUpsManager::Setup();
     App::Stage().enterFrame.Connect(App::Stage(),
                                     [](double seconds) { App::Juggler().AdvanceTime(seconds); });
 }
