@@ -1,7 +1,9 @@
 #include "screens/MainInterface.h"
 
 #include "core/display/ScreenSizer.h"
+#include "core/navigation/Navigator.h"
 #include "screens/main/Main.h"
+#include "screens/main/Tutorials.h"
 #include "ui/choices/ChoiceList.h"
 #include "ui/widgets/ViewPort.h"
 
@@ -30,6 +32,16 @@ void MainInterface::InterfaceSetup(ListUse listUse) {
         _choiceList->SetMaxHeight(height);
         AddChild(_choiceList);
     }
+}
+
+void MainInterface::PlaceChoiceList(double top) {
+    _choiceList->SetY(top);
+    _choiceList->SetMaxHeight(Height() - top);
+    _choiceList->EditLayout().paddingBottom = Main::marginTopBottom;
+}
+
+void MainInterface::PlayTutorial() {
+    _parentScreen.GetTutorials().PlayTutorial(ToText(_parentScreen.HostNavigator().CurrentScreen()));
 }
 
 } // namespace wickerlore

@@ -34,6 +34,12 @@ protected:
     /// The first step of every hosted screen's first `Load`.
     void InterfaceSetup(ListUse listUse);
 
+    /// Has the choice list fill the screen from `top` down.
+    void PlaceChoiceList(double top);
+
+    /// Starts the tutorial of this screen, if the player has yet to see it.
+    void PlayTutorial();
+
 private:
     Main& _parentScreen;
     std::shared_ptr<ChoiceList> _choiceList;

@@ -30,12 +30,6 @@
 #include "ui/widgets/ViewPort.h"
 
 namespace wickerlore {
-namespace {
-
-/// The prison takes this clock function over while it shows.
-constexpr const char* gameSecondID = "Every1Second";
-
-} // namespace
 
 void Game::Load(const std::optional<ScreenSettings>& settings) {
     if (!settings) {

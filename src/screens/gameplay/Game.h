@@ -18,6 +18,9 @@ struct CharacterGameSettings;
 /// rest. Those exist from its first showing on, and are disposed with it.
 class Game final : public MainInterface, public GameplayScreen {
 public:
+    /// The clock function of the game second. The prison takes it over while it shows.
+    static constexpr const char* gameSecondID = "Every1Second";
+
     /// Switches of the developer console.
     struct Cheats {
         bool disableXAirePopUps = false;

@@ -11,6 +11,12 @@
 #include "core/timing/GameJuggler.h"
 #include "online/AnalyticsTracker.h"
 #include "player/UserData.h"
+#include "screens/BookOfBrells.h"
+#include "screens/CardCollection.h"
+#include "screens/Milestones.h"
+#include "screens/MoreOptions.h"
+#include "screens/Prison.h"
+#include "screens/TreasureShop.h"
 #include "screens/gameplay/Game.h"
 #include "screens/main/CharacterSelection.h"
 #include "screens/main/Header.h"
@@ -40,6 +46,11 @@ void FreezeWhileLoading() {
     App::FadeToBlackOverlay().SetAlpha(1);
     App::UserInteraction(Input::LockedWithOverlay);
     App::State().preventChangesToUserInteraction = true;
+}
+
+template <typename Screen>
+void AddSideScreen(Main& main, ScreenName name) {
+    main.HostNavigator().AddFreshScreen(name, [&main] { return std::make_shared<Screen>(main); });
 }
 
 } // namespace
@@ -81,6 +92,12 @@ void Main::NavigatorSetup() {
     _navigator->SetSize(App::Metrics().maxWidth, App::Metrics().maxHeight);
     _game = std::make_shared<Game>(*this);
     _navigator->AddKeptScreen(ScreenName::Game, _game);
+    AddSideScreen<CardCollection>(*this, ScreenName::CardCollection);
+    AddSideScreen<Milestones>(*this, ScreenName::Milestones);
+    AddSideScreen<TreasureShop>(*this, ScreenName::TreasureShop);
+    AddSideScreen<BookOfBrells>(*this, ScreenName::BookOfBrells);
+    AddSideScreen<MoreOptions>(*this, ScreenName::MoreOptions);
+    AddSideScreen<Prison>(*this, ScreenName::Prison);
 }
 
 double Main::NavigatorY() const {

@@ -6,6 +6,7 @@
 #include "core/display/ScreenSizer.h"
 #include "core/navigation/Navigator.h"
 #include "engine/display/Image.h"
+#include "screens/cards/CardPortraits.h"
 #include "screens/gameplay/AlienVisitor.h"
 #include "screens/gameplay/Game.h"
 #include "screens/main/CharacterSelection.h"
@@ -87,7 +88,13 @@ void TopButtons::OnCharacterButton() {
 
 void TopButtons::OpenSideScreen(ScreenName screen) {
     RemoveSwitchCharacterIcon();
-    _main.HostNavigator().ChangeCurrentScreen(screen);
+    if (screen != ScreenName::CardCollection) {
+        _main.HostNavigator().ChangeCurrentScreen(screen);
+        return;
+    }
+    CardPortraits::LoadFirstCards(Guard([this, screen] {
+        _main.HostNavigator().ChangeCurrentScreen(screen, {.settings = ScreenSettings{}});
+    }));
 }
 
 void TopButtons::AddSwitchCharacterIcon() {
