@@ -11,11 +11,10 @@
 #include "ui/choices/PriceTag.h"
 #include "ui/graphics/Images.h"
 #include "ui/theme/InterfaceTheme.h"
+#include "utils/Color.h"
 #include "utils/Maths.h"
 #include "utils/Strings.h"
 #include "utils/WordNumbers.h"
-
-#include <algorithm>
 
 namespace wickerlore {
 namespace {
@@ -33,6 +32,10 @@ constexpr double slimTopLineDrop = 2;
 
 constexpr double topLineSizeMultiplier = 2;
 constexpr double bottomLineSizeMultiplier = 1.2;
+
+constexpr double darkFaceBrightness = 0.43;
+constexpr double rimBleach = 0.55;
+constexpr double rimWidth = 0.8;
 
 constexpr engine::Point iconBackPosition{2, 2};
 constexpr double lockedIconAlpha = 0.5;
@@ -69,6 +72,16 @@ std::string IconNameOf(const ChoiceButtonObject& choice, bool isLocked) {
     }
     Debug::Trace("Icon texture missing: {}", name);
     return isLocked ? "icons/medium/locked" : "icons/medium/cross";
+}
+
+/// The dark bottom line needs a light rim to be read on a dark button.
+std::optional<engine::TextOutline> RimFor(Rgb face) {
+    const auto color = engine::Rgba::From(face);
+    const double brightness = 0.3 * color.red + 0.59 * color.green + 0.11 * color.blue;
+    if (brightness > darkFaceBrightness) {
+        return std::nullopt;
+    }
+    return engine::TextOutline{.color = Color::bleach(face, rimBleach), .width = rimWidth};
 }
 
 void SetLine(engine::TextField& field, const std::string& text, Rgb color, const char* fontName) {
@@ -131,6 +144,7 @@ void ChoiceButton::ShowLines(const ChoiceButtonObject& choice, const ChoiceTerms
     SetLine(*_topLine, top, theme.lightestColor, font);
     SetLine(*_bottomLine, bottom, theme.darkestColor, font);
     _topLine->SetShadow(engine::TextShadow{.color = theme.darkestColor});
+    _bottomLine->SetOutline(RimFor(terms.isLocked ? theme.disabledColor : theme.baseColor));
 }
 
 void ChoiceButton::ShowIcon(const ChoiceButtonObject& choice, bool isLocked) {
@@ -173,7 +187,7 @@ void ChoiceButton::ArrangeLines(double lineHeight, double topLineDrop) {
     const bool isLeftAligned = _iconBack->IsVisible();
     const double iconWidth = (isLeftAligned ? _iconBack : _icon)->Width();
     const double left = _icon->IsVisible() ? iconWidth + iconGap : 0;
-    const double right = _width - (isLeftAligned ? rightOffset : 0);
+    const double right = _width - (_icon->IsVisible() ? rightOffset : 0);
     const double tagWidth = _priceTag->IsVisible() ? _priceTag->Width() : 0;
 
     engine::Rect top = engine::Rect::FromEdges(left, 0, right, lineHeight).Inflated(-margin / 2, -margin / 2);

@@ -4,6 +4,7 @@
 #include "core/AppState.h"
 #include "core/Assets.h"
 #include "core/display/Layout.h"
+#include "core/display/Position.h"
 #include "core/display/ScreenSizer.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
@@ -32,6 +33,18 @@ constexpr const char* videoIcon = "icons/tiny/ad-reward";
 
 double NarrowWidth() {
     return App::Metrics().popUpWidth / 2;
+}
+
+engine::DisplayObjectPtr CreatePicture(const Announcement& announcement) {
+    auto image = Assets::CreateImage(announcement.image);
+    if (announcement.backdrop.empty()) {
+        return image;
+    }
+    auto picture = std::make_shared<engine::Sprite>();
+    picture->AddChild(Assets::CreateImage(announcement.backdrop));
+    Position::AnchorTo(*image, Anchor::Center, *picture);
+    picture->AddChild(image);
+    return picture;
 }
 
 void Celebrate(const Announcement& announcement, double waitPeriod) {
@@ -73,7 +86,7 @@ std::shared_ptr<engine::DisplayObject> CreateAnnouncement(const Announcement& an
     block->AddChild(CreateParagraph(announcement.heading, {.fontSizeMultiplier = headingSize}));
     block->AddChild(CreateParagraph(
         announcement.mainLine, {.fontSizeMultiplier = mainLineSize, .color = App::CurrentTheme().baseColor}));
-    block->AddChild(Assets::CreateImage(announcement.image));
+    block->AddChild(CreatePicture(announcement));
     if (!announcement.footLine.empty()) {
         block->AddChild(CreateParagraph(announcement.footLine, {.fontSizeMultiplier = headingSize}));
     }
@@ -91,7 +104,8 @@ void ChestPopUp(std::string message, double waitPeriod) {
 void MagicTreasurePopUp(std::string message, std::string imagePath, double waitPeriod) {
     Celebrate({.heading = UFS::Out("you_have_gained_a"),
                .mainLine = std::move(message),
-               .image = std::move(imagePath)},
+               .image = std::move(imagePath),
+               .backdrop = "popups/treasure-shine"},
               waitPeriod);
 }
 

@@ -21,6 +21,8 @@ struct Announcement {
     /// A texture's name.
     std::string image;
     std::string footLine;
+    /// A larger texture to centre the image on.
+    std::string backdrop;
 };
 
 /// The content of an announcement, for a request of the caller's own.

@@ -141,8 +141,8 @@ void LanguageSelectPopUp(bool includeBackOption) {
 }
 
 void GeneratedPasswordPopUp(const std::string& generatedPassword) {
-    const std::string text =
-        UFS::Out("pelmora_generated_password", {generatedPassword, App::Launch().accountHost});
+    const std::string password = App::Highlight(generatedPassword, App::CurrentTheme().bonusColor, "+8");
+    const std::string text = UFS::Out("pelmora_generated_password", {password, App::Launch().accountHost});
     PopUpsManager::PopUp({.title = "Important!",
                           .additionalContent = CreateParagraph(text, {.isHtmlText = true}),
                           .choices = {SlimChoice("continue")}});
