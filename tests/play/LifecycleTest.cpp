@@ -1,0 +1,105 @@
+#include "core/UFS.h"
+#include "support/play/Commands.h"
+#include "support/play/Player.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace wickerlore::play {
+namespace {
+
+using nlohmann::json;
+
+std::string ShotBytes(Driver& driver) {
+    const auto file = driver.Device().DataFolder() / "shot.png";
+    driver.Shot(file);
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(Lifecycle, GoingToTheBackgroundSavesAndStopsTime) {
+    UserStructure save = ReturningPlayer();
+    Hero(save).statistics.income = 10;
+    Player player(save);
+    player.TapScene(3);
+    const double money = player.Money();
+    player.Deactivate();
+    EXPECT_EQ(
+        player.Stored().appVars.FindCharacterVars(Data::defaultCharacterID)->currencies.mainCurrency.Value(),
+        money);
+    player.Wait(30);
+    player.Activate();
+    player.Wait(1);
+    EXPECT_EQ(player.Money(), money + 10);
+}
+
+TEST(Lifecycle, ALostContextComesBackToTheSamePicture) {
+    // With no offer due, no icon shakes in the corner.
+    UserStructure save = ReturningPlayer();
+    save.appVars.lastRateUsRequestTimestamp = startOfPlay;
+    Player player(save, {.device = {.hasAdvertising = false}});
+    player.TapOn("Open");
+    player.TapOn("0 /sec");
+    player.Wait(2);
+    const std::string before = ShotBytes(player);
+    player.LoseContext();
+    player.Wait(0.1);
+    EXPECT_TRUE(ShotBytes(player) == before);
+    player.Choose(UFS::Out("back"));
+    EXPECT_FALSE(player.Look().popUp);
+}
+
+TEST(Lifecycle, TheModeNoticeCanClearTheSaveData) {
+    UserStructure save = ReturningPlayer(20);
+    Player player(save, {.mode = "Test"});
+    player.Restart();
+    player.WaitFor("Thank you for helping to test Wickerlore!");
+    player.Choose(UFS::Out("continue_clear_save_data"));
+    player.WaitFor(UFS::Out("gifts_accept"));
+    EXPECT_EQ(player.Vars().currentChapter, 1);
+    EXPECT_EQ(player.Vars().totalTimesAppOpened, 1);
+}
+
+TEST(Lifecycle, TheSameSeedAndTouchesGiveTheSameRun) {
+    const auto play = [](std::uint64_t seed) {
+        Player player(ReturningPlayer(), {.seed = seed});
+        for (int tap = 0; tap < 600; ++tap) {
+            player.Tap({40.0 + tap * 37 % 240, 250.0 + tap * 53 % 220});
+            player.Wait(0.2);
+        }
+        return player.Record() + player.Describe();
+    };
+    const std::string first = play(7);
+    EXPECT_EQ(play(7), first);
+    EXPECT_NE(play(8), first);
+}
+
+TEST(Playtest, AnswersEveryCommandWithOneLineOfJson) {
+    Driver driver;
+    const auto ask = [&](const std::string& line) { return json::parse(RunCommand(driver, line).json); };
+    const std::string shot = "shot " + (driver.Device().DataFolder() / "shot.png").string();
+    for (const char* line :
+         {"wait 6", "draw on", "tap 1 1", "drag 1 1 50 50 0.1", "draw off", "type some words", "key tab",
+          shot.c_str(), "deactivate", "activate", "lose-context"}) {
+        EXPECT_EQ(ask(line), json::object()) << line;
+    }
+    for (const char* line : {"", "dance", "wait", "wait -1", "wait nan", "tap 1", "tap 1 2 3", "key escape",
+                             "draw", "look here", "shot /no/such/folder/x.png"}) {
+        EXPECT_TRUE(ask(line).contains("error")) << line;
+    }
+    EXPECT_EQ(ask("look")["screen"], "Game");
+    EXPECT_EQ(ask("record")["appVars"]["totalTimesAppOpened"], 1);
+    EXPECT_FALSE(ask("heard")["sounds"].empty());
+    EXPECT_TRUE(ask("heard")["sounds"].empty());
+    EXPECT_FALSE(ask("sent")["analytics"].empty());
+    EXPECT_EQ(ask("missing"), json::parse(R"({"assets": [], "texts": []})"));
+    const json stats = ask("stats");
+    EXPECT_EQ(stats["frames"], 186);
+    EXPECT_GT(stats["drawCalls"], 0);
+    EXPECT_TRUE(RunCommand(driver, "quit").hasQuit);
+}
+
+} // namespace
+} // namespace wickerlore::play
