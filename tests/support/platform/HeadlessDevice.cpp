@@ -32,11 +32,46 @@ private:
     Sharing& _real;
 };
 
-Device WithStorage(const Device& device, platform::Storage& storage) {
-    return {device.window,       device.audio,        device.images,      device.files,     storage,
-            device.http,         device.reachability, device.clipboard,   device.browser,   device.clock,
-            device.secureRandom, device.debugOutput,  device.advertising, device.analytics, device.sharing,
-            device.facts,        device.descriptor};
+/// Keeps an ear on the newest music track.
+class OverheardAudio final : public Audio {
+public:
+    explicit OverheardAudio(Audio& real) : _real(real) {}
+
+    [[nodiscard]] std::shared_ptr<Sound> Load(const std::string& path) override { return _real.Load(path); }
+
+    std::shared_ptr<SoundChannel> Play(std::shared_ptr<Sound> sound, PlayOptions options) override {
+        const bool isMusic = sound->Path().starts_with("assets/music/");
+        auto channel = _real.Play(std::move(sound), std::move(options));
+        if (isMusic) {
+            music = channel;
+        }
+        return channel;
+    }
+
+    std::weak_ptr<SoundChannel> music;
+
+private:
+    Audio& _real;
+};
+
+Device WithDoubles(const Device& device, Audio& audio, platform::Storage& storage) {
+    return {device.window,
+            audio,
+            device.images,
+            device.files,
+            storage,
+            device.http,
+            device.reachability,
+            device.clipboard,
+            device.browser,
+            device.clock,
+            device.secureRandom,
+            device.debugOutput,
+            device.advertising,
+            device.analytics,
+            device.sharing,
+            device.facts,
+            device.descriptor};
 }
 
 } // namespace
@@ -78,7 +113,8 @@ struct HeadlessDevice::Parts {
     std::optional<desktop::Services> services{surroundings};
     FlakyStorage storage{services->storage};
     SharingWithFacebook sharingWithFacebook{services->sharing};
-    Device device = WithStorage(services->MakeDevice(), storage);
+    OverheardAudio audio{services->audio};
+    Device device = WithDoubles(services->MakeDevice(), audio, storage);
 };
 
 HeadlessDevice::HeadlessDevice(const HeadlessOptions& options) : _parts(std::make_unique<Parts>(options)) {
@@ -134,6 +170,11 @@ int HeadlessDevice::PresentCount() const {
 
 std::vector<std::string> HeadlessDevice::TakeSoundsStarted() {
     return std::exchange(_parts->soundsStarted, {});
+}
+
+double HeadlessDevice::MusicVolume() const {
+    const auto music = _parts->audio.music.lock();
+    return music && music->IsPlaying() ? music->Volume() : 0;
 }
 
 std::vector<std::string> HeadlessDevice::TakeAnalyticsHits() {

@@ -63,6 +63,8 @@ public:
 
     /// File names, without folder or extension, of the sounds started since the last call.
     [[nodiscard]] std::vector<std::string> TakeSoundsStarted();
+    /// Of the newest music track; 0 while none plays.
+    [[nodiscard]] double MusicVolume() const;
     /// The hits accepted since the last call, each as one JSON object.
     [[nodiscard]] std::vector<std::string> TakeAnalyticsHits();
 

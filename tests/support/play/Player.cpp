@@ -169,16 +169,34 @@ std::vector<std::string> Player::DismissAll() {
 
 void Player::ScrollTo(std::string_view label) {
     const ScreenMetrics& metrics = App::Metrics();
-    const engine::Point from{metrics.maxWidth / 2, metrics.maxHeight - bottomRowHeight - 20};
+    const bool hasBottomRow = App::CurrentHostedScreenName() == ScreenName::Game;
+    const double bottom = metrics.maxHeight - (hasBottomRow ? bottomRowHeight : 0);
+    const engine::Point from{metrics.maxWidth / 2, bottom - 20};
     for (int drags = 0; drags < 40; ++drags) {
-        if (const auto item = Find(label);
-            item && item->bounds.Bottom() < metrics.maxHeight - bottomRowHeight) {
+        if (const auto item = Find(label); item && item->bounds.Bottom() < bottom) {
             return;
         }
         Drag(from, from - engine::Point{0, 50}, 1);
         Wait(1);
     }
     std::ignore = Require(label);
+}
+
+void Player::Open(ScreenName screen) {
+    const std::map<ScreenName, std::string> icons{{ScreenName::Game, Vars().currentCharacterID},
+                                                  {ScreenName::TreasureShop, "shop"},
+                                                  {ScreenName::BookOfBrells, "book"},
+                                                  {ScreenName::Milestones, "milestones"},
+                                                  {ScreenName::CardCollection, "cards"},
+                                                  {ScreenName::MoreOptions, "menu"}};
+    TapOn("icons/medium/" + icons.at(screen));
+    WaitUntil([screen] { return App::CurrentHostedScreenName() == screen && !App::IsInputLocked(); });
+}
+
+void Player::Buy(std::string_view label) {
+    ScrollTo(label);
+    TapOn(label);
+    Choose(UFS::Out("continue"));
 }
 
 void Player::TapScene(int times) {

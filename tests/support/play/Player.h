@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/navigation/ScreenName.h"
 #include "support/play/Driver.h"
 #include "support/play/Saves.h"
 
@@ -46,8 +47,15 @@ public:
     /// Closes pop-ups until none shows, by the last choice of those that have choices. Gives their texts.
     std::vector<std::string> DismissAll();
 
-    /// Drags the list under the middle of the screen upward until the label shows clear of the bottom row.
+    /// Drags the list under the middle of the screen upward until the label shows whole, and on the gameplay
+    /// screen clear of the bottom row.
     void ScrollTo(std::string_view label);
+
+    /// Taps the top button that leads to a hosted screen, and waits until that is ready.
+    void Open(ScreenName screen);
+
+    /// Taps a row that costs gems or magic scrolls, scrolling to it first, and agrees to pay.
+    void Buy(std::string_view label);
 
     /// Taps the scene, a little above the bottom row.
     void TapScene(int times = 1);
