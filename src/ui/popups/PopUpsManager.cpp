@@ -4,7 +4,9 @@
 #include "core/AppEventDispatcher.h"
 #include "core/AppState.h"
 #include "core/RunLocal.h"
+#include "core/navigation/Navigation.h"
 #include "core/timing/GameJuggler.h"
+#include "engine/display/Stage.h"
 #include "online/AnalyticsTracker.h"
 #include "ui/graphics/Effects.h"
 #include "ui/graphics/Filters.h"
@@ -29,7 +31,8 @@ public:
     void Show(const PopUpData& data) override {
         App::State().showingPopUp = true;
         if (data.blurBackground) {
-            Filters::ApplyFilter(App::StageLayer(), Filters::Blur{.frozen = true});
+            _awaitingBlur = App::Stage().enterFrame.Connect([this] { BlurOnceScreenShows(); });
+            BlurOnceScreenShows();
         }
         _view = App::PopUpsLayer().Add<PopUpView>(data);
         _view->dismissed.Connect(RemovePopUp);
@@ -49,6 +52,7 @@ public:
         Particles::RemoveFireworksRepeatingEffect();
         Particles::RemoveAllParticles({}, EffectLocation::PopUp);
         Effects::RemoveAllEffects({}, EffectLocation::PopUp);
+        _awaitingBlur.Disconnect();
         Filters::RemoveFilters(&App::StageLayer());
         if (InputTexts texts = _view->Window().TypedTexts(); !texts.empty()) {
             _lastFormTexts = std::move(texts);
@@ -68,7 +72,16 @@ public:
     void OnQueueEmpty() override { App::Events().popUpQueueEmpty.Emit(); }
 
 private:
+    /// The blurred picture stands still, so one taken during a fade from black would stay black.
+    void BlurOnceScreenShows() {
+        if (App::FadeToBlackOverlay().Alpha() == 0) {
+            _awaitingBlur.Disconnect();
+            Filters::ApplyFilter(App::StageLayer(), Filters::Blur{.frozen = true});
+        }
+    }
+
     std::shared_ptr<PopUpView> _view;
+    engine::ScopedConnection _awaitingBlur;
     InputTexts _lastFormTexts;
     bool _allowFadeIn = true;
 };

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/display/ScreenSizer.h"
+#include "core/navigation/Navigation.h"
 #include "engine/Engine.h"
 #include "engine/display/Quad.h"
 #include "support/ui/PopUpTest.h"
@@ -55,6 +56,18 @@ TEST_F(PopUpsManagerTest, OnlyTheFirstOfAChainAppearsAnimatedAndTheBlurEndsWithT
     EXPECT_TRUE(Redraws());
     Wait(frameSeconds);
     EXPECT_FALSE(Redraws());
+}
+
+TEST_F(PopUpsManagerTest, TheScreenBehindIsNotFrozenWhileItIsBlackedOut) {
+    screen.Add<engine::Quad>(320, 400, engine::white);
+    App::FadeToBlackOverlay().SetAlpha(1);
+    PopUp({.title = "Welcome"});
+    EXPECT_EQ(ColorAt({20, 200}), engine::black);
+
+    App::FadeToBlackOverlay().SetAlpha(0);
+    Wait(frameSeconds);
+    EXPECT_NE(ColorAt({20, 200}), engine::black);
+    EXPECT_TRUE(App::StageLayer().Filters());
 }
 
 TEST_F(PopUpsManagerTest, TwoFingersCloseOnePopUp) {
