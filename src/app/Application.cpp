@@ -50,8 +50,9 @@ void Application::OnActivate() {
     if (!_startup->HasLaunched()) {
         return;
     }
-    App::StartRendering();
+    // The game stays still and silent under a video, whose end starts it again.
     if (!App::State().rewardedVideoAdShowing) {
+        App::StartRendering();
         Sounds::ResumeCurrentTrack();
     }
     App::RefreshGameTime();

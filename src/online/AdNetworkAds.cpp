@@ -12,6 +12,8 @@
 #include "platform/Device.h"
 #include "ui/popups/PortraitPopUps.h"
 
+#include <utility>
+
 namespace wickerlore {
 namespace {
 
@@ -123,10 +125,11 @@ void AdNetworkAds::EndOfRewardedVideoAd(AntiReward antiReward) {
     }
     RequestRewardedVideoAd();
     App::UserInteraction(Input::On);
-    if (!restartsBattle) {
+    // A watched video ends twice. A second resumption would put the hero's music over a prison's or a
+    // battle's.
+    if (std::exchange(App::State().rewardedVideoAdShowing, false) && !restartsBattle) {
         Sounds::ResumePreviousPlaylist();
     }
-    App::State().rewardedVideoAdShowing = false;
     App::StartRendering();
 }
 

@@ -11,13 +11,6 @@ namespace {
 using platform::TouchPhase;
 using testing::Contains;
 
-/// A player whom no risk event disturbs.
-UserStructure Safe(double chapter = 1) {
-    UserStructure save = ReturningPlayer(chapter);
-    Hero(save).statistics.risk = 0;
-    return save;
-}
-
 /// The coins over the scene, which leaves out the HUD's own.
 std::vector<Item> Coins(const Player& player) {
     std::vector<Item> coins = player.Look().items;
@@ -28,7 +21,7 @@ std::vector<Item> Coins(const Player& player) {
 }
 
 TEST(Earning, ATapPaysItsValueTimesTheMultiplierAndThrowsACoin) {
-    UserStructure save = Safe();
+    UserStructure save = UndisturbedPlayer();
     Hero(save).statistics.tap = 3;
     Hero(save).multipliers.tap = 10;
     Player player(save);
@@ -45,7 +38,7 @@ TEST(Earning, ATapPaysItsValueTimesTheMultiplierAndThrowsACoin) {
 }
 
 TEST(Earning, NoTapIsLostToSpeedOrToASecondFinger) {
-    Player player(Safe());
+    Player player(UndisturbedPlayer());
     for (int tap = 0; tap < 20; ++tap) {
         player.Touch(TouchPhase::Began, {2, 300}, 0);
         player.Touch(TouchPhase::Began, {318, 320}, 1);
@@ -58,7 +51,7 @@ TEST(Earning, NoTapIsLostToSpeedOrToASecondFinger) {
 }
 
 TEST(Earning, IncomeArrivesEachSecondButNotBehindAPopUp) {
-    UserStructure save = Safe();
+    UserStructure save = UndisturbedPlayer();
     Hero(save).statistics.income = 25;
     Player player(save);
     const double before = player.Money();
@@ -75,7 +68,7 @@ TEST(Earning, IncomeArrivesEachSecondButNotBehindAPopUp) {
 }
 
 TEST(Earning, TapObjectsComeWithinTheSceneAndPayABoost) {
-    Player player(Safe());
+    Player player(UndisturbedPlayer());
     for (int caught = 0; caught < 3; ++caught) {
         player.WaitUntil([&] { return !Coins(player).empty(); }, 120);
         player.Wait(1);
@@ -91,7 +84,7 @@ TEST(Earning, TapObjectsComeWithinTheSceneAndPayABoost) {
 }
 
 TEST(Earning, ALevelPaysATenthOfTheMoney) {
-    UserStructure save = Safe();
+    UserStructure save = UndisturbedPlayer();
     Hero(save).currencies.mainCurrency.SetValue(1000);
     Hero(save).playerCharacter.experience = 108;
     Player player(save);
@@ -104,7 +97,7 @@ TEST(Earning, ALevelPaysATenthOfTheMoney) {
 }
 
 TEST(Earning, AChapterBringsItsChestAndThenItsGems) {
-    UserStructure save = Safe();
+    UserStructure save = UndisturbedPlayer();
     save.appVars.chapterExperience = 215;
     Player player(save);
     player.WaitFor("popups/chest");
@@ -120,7 +113,7 @@ TEST(Earning, AChapterBringsItsChestAndThenItsGems) {
 
 TEST(Earning, ACardChapterBringsTheCardAndTheNarratorsRemark) {
     const std::string secondHero = Data::PlayableCharacterIDs()[1];
-    UserStructure save = Safe(14);
+    UserStructure save = UndisturbedPlayer(14);
     save.appVars.chapterExperience = 475;
     Player player(save);
     EXPECT_TRUE(player.Sees(UFS::Out("new_card")));
@@ -132,7 +125,7 @@ TEST(Earning, ACardChapterBringsTheCardAndTheNarratorsRemark) {
 }
 
 TEST(Earning, ATitleIsCelebratedOnceAndMultipliesEveryTap) {
-    UserStructure save = Safe();
+    UserStructure save = UndisturbedPlayer();
     Hero(save).currencies.mainCurrency.SetValue(999'999);
     Player player(save);
     player.TapScene();
@@ -146,7 +139,7 @@ TEST(Earning, ATitleIsCelebratedOnceAndMultipliesEveryTap) {
 }
 
 TEST(Earning, TheLastChapterAndTheLastLevelStayFull) {
-    UserStructure save = Safe(App::maxChapter);
+    UserStructure save = UndisturbedPlayer(App::maxChapter);
     Hero(save).playerCharacter.level = App::maxCharacterLevel;
     Hero(save).playerCharacter.experience = 5000;
     Player player(save);

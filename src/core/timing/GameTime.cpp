@@ -74,7 +74,9 @@ void RefreshGameTime(std::function<void()> afterRefreshGameTime, bool bypassConn
 }
 
 bool HasTimestampExpired(double timestamp, double expiryInSeconds) {
-    return std::isnan(timestamp) || State().currentTimestampInSeconds - timestamp >= expiryInSeconds;
+    const double now = State().currentTimestampInSeconds;
+    Debug::Trace("[Timestamp] Now: {}, stamped: {}, expiry: {}", now, timestamp, expiryInSeconds);
+    return std::isnan(timestamp) || now - timestamp >= expiryInSeconds;
 }
 
 PelmoraAPIStatus GetPelmoraAPIStatus() {

@@ -1,6 +1,7 @@
 #include "screens/gameplay/Earning.h"
 
 #include "core/App.h"
+#include "core/Debug.h"
 #include "core/Sounds.h"
 #include "core/timing/GameJuggler.h"
 #include "model/formulas/Progression.h"
@@ -32,7 +33,10 @@ double YieldOf(const Game& game, Stat tapOrIncome) {
 }
 
 double ExperienceRequired(const Character& player) {
-    return Progression::GetNextLevelExperienceRequired(UserData::User().appVars, player.level);
+    const double required =
+        Progression::GetNextLevelExperienceRequired(UserData::User().appVars, player.level);
+    Debug::Trace("Amount Needed for {}: {}", player.characterName, required);
+    return required;
 }
 
 void Pay(Game& game, double amount) {

@@ -140,7 +140,10 @@ void Game::SaveGame(bool forceUpload) {
         _battle->BattleEnd(BattleStatus::Lose);
     }
     Debug::Trace("[Game] Saving game... Main currency: {}", _characterVars->currencies.mainCurrency.Value());
+    // A battle that has ended keeps its action until its last pop-up closes, but is not stored.
+    auto action = std::exchange(_characterVars->currentAction, std::nullopt);
     UserData::SaveUserData({.forceUpload = forceUpload});
+    _characterVars->currentAction = std::move(action);
 }
 
 std::string Game::MainCurrencyString(double value) const {

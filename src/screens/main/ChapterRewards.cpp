@@ -19,9 +19,6 @@ constexpr const char* firstUnlockedCharacterID = "0G3syAhzn";
 constexpr const char* firstUnlockedThemeID = "4d0qve5mq";
 
 void RemarkOnNewCard(const CardObject& card) {
-    if (card.type == CardType::Item) {
-        return;
-    }
     const std::string textID =
         card.type == CardType::Character ? "unlocked_character_card" : "unlocked_theme_card";
     std::string remark = UFS::Out(textID, {card.name});
@@ -45,9 +42,11 @@ void UnlockDueExpansions() {
 void GiveChapterReward() {
     const double chapter = UserData::User().appVars.currentChapter;
     if (const auto card = Cards::GetCardRewardForChapter(chapter); card && !card->isUnlocked) {
-        UserData::GivePlayerCardAndSave(
-            card->ID,
-            {.waitPeriod = cardWaitPeriod, .afterLastPopUpFunction = [card] { RemarkOnNewCard(*card); }});
+        UserData::CardGrant grant{.waitPeriod = cardWaitPeriod};
+        if (card->type != CardType::Item) {
+            grant.afterLastPopUpFunction = [card] { RemarkOnNewCard(*card); };
+        }
+        UserData::GivePlayerCardAndSave(card->ID, std::move(grant));
     } else {
         UserData::GivePlayerGemsMagicScrollsAndSave(Progression::GetGemsRewardForChapter(chapter),
                                                     Currency::Gems);

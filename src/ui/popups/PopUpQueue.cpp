@@ -1,5 +1,6 @@
 #include "ui/popups/PopUpQueue.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace wickerlore {
@@ -37,7 +38,17 @@ void PopUpQueue::NextPopUpInQueue() {
         AddPopUp(std::move(*popUpData));
     } else {
         std::get<std::function<void()>>(entry)();
+        if (!_current && !_queueNewPopUps && HoldsUpTheGame()) {
+            NextPopUpInQueue();
+        }
     }
+}
+
+bool PopUpQueue::HoldsUpTheGame() const {
+    return std::ranges::any_of(_entries, [](const Entry& entry) {
+        const auto* popUpData = std::get_if<PopUpData>(&entry);
+        return popUpData == nullptr || popUpData->onClickFunction;
+    });
 }
 
 std::optional<PopUpData> PopUpQueue::CloseAndAdvance() {

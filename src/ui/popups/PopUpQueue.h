@@ -31,7 +31,9 @@ public:
     void AddPopUpFunction(std::function<void()> function);
     void RemovePopUp();
 
-    /// The queue does not move on after a function: it waits for the pop-up that the function shows.
+    /// After a function the queue waits for the pop-up that the function shows. If it shows none, plain
+    /// pop-ups wait for the next advance, but entries that a tutorial or a battle needs in order to go on do
+    /// not.
     void NextPopUpInQueue();
 
     void Clear() { _entries.clear(); }
@@ -42,6 +44,8 @@ private:
 
     /// The record that was showing, unless none was or it may not be closed yet.
     std::optional<PopUpData> CloseAndAdvance();
+    /// Whether a function waits, or a pop-up that runs one when it shows.
+    [[nodiscard]] bool HoldsUpTheGame() const;
     void ShowOrQueue(PopUpData popUpData);
     void Restore(PopUpData popUpData);
 

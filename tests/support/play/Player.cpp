@@ -205,6 +205,21 @@ void Player::TapScene(int times) {
     }
 }
 
+void Player::WatchVideo() {
+    WaitUntil([] { return App::State().rewardedVideoAdShowing; }, 1);
+    WaitUntil([] { return !App::State().rewardedVideoAdShowing; });
+}
+
+void Player::LeaveVideo() {
+    WaitUntil([] { return App::State().rewardedVideoAdShowing; }, 1);
+    Wait(1);
+    const std::vector<Item> items = Look().items;
+    if (const auto close = std::ranges::find(items, "clip/close", &Item::label); close != items.end()) {
+        Tap(close->shown.Center());
+    }
+    WaitUntil([] { return !App::State().rewardedVideoAdShowing; }, 1);
+}
+
 const AppVars& Player::Vars() const {
     return UserData::User().appVars;
 }

@@ -60,6 +60,10 @@ public:
     /// Taps the scene, a little above the bottom row.
     void TapScene(int times = 1);
 
+    /// The video that was just asked for: sits through it, or taps its close button after a second.
+    void WatchVideo();
+    void LeaveVideo();
+
     /// The live record's game state, and the played character's state in it.
     [[nodiscard]] const AppVars& Vars() const;
     [[nodiscard]] const CharacterVars& Character() const;
@@ -67,6 +71,9 @@ public:
 
     /// The record as the store holds it, which is what a crash would leave.
     [[nodiscard]] UserStructure Stored();
+
+    /// The sounds started since the last call.
+    [[nodiscard]] std::vector<std::string> Heard() { return Device().TakeSoundsStarted(); }
 
     /// With WICKERLORE_SHOTS=FOLDER in the environment, writes a screenshot of that name there.
     void Snap(const std::string& name);

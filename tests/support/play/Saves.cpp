@@ -29,6 +29,13 @@ UserStructure ReturningPlayer(double chapter) {
     return save;
 }
 
+UserStructure UndisturbedPlayer(double chapter) {
+    UserStructure save = ReturningPlayer(chapter);
+    save.appVars.lastRateUsRequestTimestamp = startOfPlay;
+    Hero(save).statistics.risk = 0;
+    return save;
+}
+
 CharacterVars& Hero(UserStructure& save, std::string_view characterID) {
     std::shared_ptr<CharacterVars>& vars = save.appVars.characterVars[std::string(characterID)];
     if (!vars) {

@@ -14,6 +14,9 @@ inline constexpr double startOfPlay = 1'700'000'000;
 /// pop-up.
 [[nodiscard]] UserStructure ReturningPlayer(double chapter = 1);
 
+/// The same player with nothing to disturb them: the first hero runs no risk, and no rating is asked for.
+[[nodiscard]] UserStructure UndisturbedPlayer(double chapter = 1);
+
 /// A character's state in the record, made if it has none.
 CharacterVars& Hero(UserStructure& save, std::string_view characterID = Data::defaultCharacterID);
 

@@ -59,6 +59,16 @@ TEST_F(PopUpQueueTest, AFunctionHoldsTheQueueUntilTheNextAdvance) {
     EXPECT_EQ(TakeLog(), "B");
 }
 
+TEST_F(PopUpQueueTest, AFunctionThatShowsNothingNeverStrandsAnotherFunction) {
+    queue.AddPopUp({.title = "A"});
+    queue.AddPopUpFunction([this] { log += "f"; });
+    queue.AddPopUp({.title = "B"});
+    queue.AddPopUpFunction([this] { log += "g"; });
+    queue.AddPopUp({.title = "C", .onClickFunction = [this] { log += "h"; }});
+    CloseAll();
+    EXPECT_EQ(TakeLog(), "AfBgCh.");
+}
+
 TEST_F(PopUpQueueTest, APushedAsidePopUpComesBackFirstAndWithoutItsWait) {
     queue.AddPopUp({.title = "A", .waitPeriod = 1});
     waiting = false;

@@ -69,6 +69,8 @@ void Battle::BattleSetup(const std::string& enemyID, int difficulty) {
     }
     Debug::Trace("[Battle] Beginning battle!");
     _phase = Phase::Prepared;
+    // An alien may come while the player is choosing a character.
+    _game.ParentScreen().GetCharacterSelection().HideCharacterSelection();
     PrepareFighters(enemyID, difficulty);
     FadeBlackTo(1);
     Debug::Trace("[Battle] Starting a battle against: {}", _enemy.characterName);
