@@ -161,6 +161,17 @@ TEST_F(BakeTest, SoundsOfAKindAreEquallyLoudAndALoopIsExactlyAsLongAsWritten) {
     EXPECT_LT(Peak(loop), -1);
 }
 
+TEST_F(BakeTest, ALoopThatIsLoudAtItsSeamComesRoundWithoutAStep) {
+    // Whole cycles, from crest to crest.
+    Audio tone = RunSox("-n", {"synth", "3", "sine", "100", "0", "25", "gain", "-6"});
+    tone = Audio(tone.begin() + sampleRate, tone.end() - sampleRate);
+    WriteFile(folder / "tone.mp3", EncodeMp3Loop(tone));
+
+    const Audio decoded = DecodeMp3(folder / "tone.mp3");
+    ASSERT_EQ(decoded.size(), tone.size());
+    EXPECT_NEAR(decoded.front()[0], decoded.back()[0], 0.005);
+}
+
 TEST_F(BakeTest, TheSameSourcesGiveTheSameBytes) {
     Write("atlases/main/list.icons", "a = red-apple\nb = coin + text:x2\nc = crown");
     Write("sounds/effects/hiss.sfx", "0 0 synth 0.2 whitenoise");

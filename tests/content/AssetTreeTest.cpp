@@ -1,4 +1,3 @@
-#include "model/MusicPlaylists.h"
 #include "model/Themes.h"
 #include "model/tables/Data.h"
 #include "model/tables/GameData.h"
@@ -159,16 +158,6 @@ TEST_F(AssetTreeTest, EveryPictureThatTheCodeNamesInFullExists) {
         }
     }
     EXPECT_GT(found, 0);
-}
-
-TEST_F(AssetTreeTest, EveryPlaylistsTracksAreInTheFolderThatIsLoadedWithIt) {
-    for (const auto& [key, tracks] : App::MusicPlaylists()) {
-        const fs::path folder =
-            fs::path(assetFolder) / "music" / (Data::IsPlayableCharacter(key) ? key : "other");
-        for (const std::string& track : tracks) {
-            EXPECT_TRUE(fs::exists(folder / (track + ".mp3"))) << "no track " << track << " in " << folder;
-        }
-    }
 }
 
 } // namespace

@@ -13,6 +13,42 @@ namespace {
 constexpr double silenceDecibels = -56;
 constexpr double endFadeSeconds = 0.015;
 constexpr float fullScale16 = 32767;
+/// One MP3 frame.
+constexpr std::size_t loopMarginFrames = 1152;
+
+unsigned Crc16(std::string_view bytes) {
+    constexpr unsigned polynomial = 0xA001;
+    unsigned crc = 0;
+    for (const unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = crc >> 1U ^ (crc & 1U) * polynomial;
+        }
+    }
+    return crc;
+}
+
+/// LAME's tag tells players how many frames to skip at either end, as two 12-bit numbers, and closes with a
+/// checksum of all that comes before it.
+void SkipAtBothEnds(std::string& mp3, std::size_t frames) {
+    constexpr std::size_t skipsOffset = 21;
+    constexpr std::size_t skipsSize = 3;
+    constexpr std::size_t checksumOffset = 34;
+    constexpr std::size_t checksumSize = 2;
+    const std::size_t tag = mp3.find("LAME");
+    const auto write = [&](std::size_t offset, std::size_t size, std::size_t value) {
+        for (; size > 0; value >>= 8U) {
+            mp3.at(tag + offset + --size) = static_cast<char>(value);
+        }
+    };
+
+    std::size_t skips = 0;
+    for (const unsigned char byte : mp3.substr(tag).substr(skipsOffset, skipsSize)) {
+        skips = skips << 8U | byte;
+    }
+    write(skipsOffset, skipsSize, skips + (frames << 12U) + frames);
+    write(checksumOffset, checksumSize, Crc16(mp3.substr(0, tag + checksumOffset)));
+}
 
 } // namespace
 
@@ -88,6 +124,16 @@ std::string EncodeMp3(const Audio& audio) {
     RunProgram({"lame", "--quiet", "--noreplaygain", "-r", "-s", "44.1", "--resample", "44.1",
                 "--little-endian", "-V", "4", scratch / "sound.raw", scratch / "sound.mp3"});
     return ReadFile(scratch / "sound.mp3");
+}
+
+std::string EncodeMp3Loop(const Audio& loop) {
+    const auto margin = static_cast<std::ptrdiff_t>(std::min(loop.size(), loopMarginFrames));
+    Audio surrounded(loop.end() - margin, loop.end());
+    surrounded.insert(surrounded.end(), loop.begin(), loop.end());
+    surrounded.insert(surrounded.end(), loop.begin(), loop.begin() + margin);
+    std::string mp3 = EncodeMp3(surrounded);
+    SkipAtBothEnds(mp3, static_cast<std::size_t>(margin));
+    return mp3;
 }
 
 Audio DecodeMp3(const fs::path& file) {

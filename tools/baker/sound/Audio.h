@@ -35,6 +35,9 @@ void TrimSilence(Audio& audio);
 void SoftenEnd(Audio& audio);
 
 [[nodiscard]] std::string EncodeMp3(const Audio& audio);
+/// Also encodes a little of what is heard before the start and after the end, for players to skip. An MP3
+/// that begins and ends against silence is smeared there, and ticks each time it comes round.
+[[nodiscard]] std::string EncodeMp3Loop(const Audio& loop);
 [[nodiscard]] Audio DecodeMp3(const fs::path& file);
 
 } // namespace baker

@@ -40,7 +40,8 @@ Output MakeSound(const SoundSource& sound, const std::string& text, const fs::pa
     const Directives directives = Directives::Read(text);
     const bool isTune = sound.file.extension() == ".abc";
     Performance performance = isTune ? PlayTune(text, soundFont, directives.reverb) : PlayRecipe(text);
-    return {sound.bakedPath, EncodeMp3(Master(std::move(performance), directives, sound.kind))};
+    const Audio audio = Master(std::move(performance), directives, sound.kind);
+    return {sound.bakedPath, directives.loop ? EncodeMp3Loop(audio) : EncodeMp3(audio)};
 }
 
 } // namespace
