@@ -42,5 +42,5 @@ build() {
 }
 
 cpp_sources() {
-    find src tools tests benchmarks -name '*.cpp' -o -name '*.h'
+    find src tools tests benchmarks fuzz -name '*.cpp' -o -name '*.h'
 }

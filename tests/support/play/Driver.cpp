@@ -78,7 +78,9 @@ void Driver::Frame() {
         return;
     }
     engine::Engine& engine = App::DisplayEngine();
-    engine.Assets().FinishLoading();
+    if (!_loadsLag) {
+        engine.Assets().FinishLoading();
+    }
     Sample(_updateMs, Milliseconds([&] { engine.Update(frameSeconds); }));
     if (!_drawing) {
         return;
@@ -122,6 +124,11 @@ void Driver::Drag(engine::Point from, engine::Point to, double seconds) {
     }
     Touch(platform::TouchPhase::Ended, to);
     Frame();
+}
+
+void Driver::Wheel(engine::Point at, double notches) {
+    _application->OnWheel(
+        {.x = Scale::GetRescaledValue(at.x), .y = Scale::GetRescaledValue(at.y), .deltaY = notches});
 }
 
 void Driver::Type(std::string_view text) {

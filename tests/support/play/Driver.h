@@ -58,6 +58,8 @@ public:
 
     /// One phase of one finger, without a frame.
     void Touch(platform::TouchPhase phase, engine::Point at, int finger = 0);
+    /// Turns the mouse wheel; positive notches move on towards the bottom of the content.
+    void Wheel(engine::Point at, double notches);
     void Type(std::string_view text);
     void PressKey(platform::Key key);
 
@@ -70,6 +72,9 @@ public:
     /// Draws the screen into a PNG file. Throws when the file cannot be written.
     void Shot(const std::filesystem::path& file);
     void SetDrawing(bool drawing) { _drawing = drawing; }
+
+    /// Frames no longer wait for the assets that are loading, as on a slow disk.
+    void SetLoadsLag(bool lag) { _loadsLag = lag; }
 
     /// Since the last call.
     [[nodiscard]] FrameStats TakeStats();
@@ -100,6 +105,7 @@ private:
     std::unique_ptr<Application> _application;
     bool _isActive = true;
     bool _drawing = false;
+    bool _loadsLag = false;
     int _frames = 0;
     int _drawn = 0;
     std::vector<double> _updateMs;

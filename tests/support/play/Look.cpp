@@ -67,4 +67,15 @@ View LookAtGame() {
     return view;
 }
 
+std::string Describe(const View& view) {
+    std::string description = "On \"" + view.screen + "\"" + (view.inputLocked ? ", locked" : "") +
+                              (view.popUp ? ", in a pop-up:" : ":");
+    for (const Item& item : view.items) {
+        if (item.kind == Item::Kind::Text && item.inPopUp == view.popUp) {
+            description += " [" + item.label + "]";
+        }
+    }
+    return description;
+}
+
 } // namespace wickerlore::play

@@ -33,4 +33,7 @@ struct View {
 
 [[nodiscard]] View LookAtGame();
 
+/// The screen and the texts that a tap could reach, in one line.
+[[nodiscard]] std::string Describe(const View& view);
+
 } // namespace wickerlore::play

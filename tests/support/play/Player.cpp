@@ -245,15 +245,7 @@ void Player::Snap(const std::string& name) {
 }
 
 std::string Player::Describe() const {
-    const View view = Look();
-    std::string description = "On \"" + view.screen + "\"" + (view.inputLocked ? ", locked" : "") +
-                              (view.popUp ? ", in a pop-up:" : ":");
-    for (const Item& item : view.items) {
-        if (item.kind == Item::Kind::Text && item.inPopUp == view.popUp) {
-            description += " [" + item.label + "]";
-        }
-    }
-    return description;
+    return play::Describe(Look());
 }
 
 } // namespace wickerlore::play

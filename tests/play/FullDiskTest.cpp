@@ -1,0 +1,89 @@
+#include "model/save/SaveText.h"
+#include "player/UserData.h"
+#include "support/play/Player.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace wickerlore::play {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr const char* message = "Unable to save your game";
+
+/// While it lives, the system refuses every write beyond the first `bytes` of a file.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) : _signalHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{.rlim_cur = bytes, .rlim_max = _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _signalHandler);
+    }
+
+private:
+    void (*_signalHandler)(int);
+    rlimit _before{};
+};
+
+/// Plays and saves a few times. Gives the texts of the pop-ups on the way.
+std::vector<std::string> PlayAndSave(Player& player) {
+    std::vector<std::string> texts;
+    for (int round = 0; round < 3; ++round) {
+        player.TapScene(2);
+        player.Deactivate();
+        player.Activate();
+        std::ranges::copy(player.DismissAll(), std::back_inserter(texts));
+    }
+    return texts;
+}
+
+TEST(FullDisk, TheMessageShowsOnceAndTheStoredSaveIsIntactWhereverTheWriteFails) {
+    for (const rlim_t room : {0, 600, 9'000, 30'000, 70'000}) {
+        SCOPED_TRACE(room);
+        Player player(ReturningPlayer());
+        const std::string stored = UserData::SerializeUserData(player.Stored());
+        // The record has grown, so that the last of the cases fails only when the store's file must.
+        UserData::User().appVars.analyticsReferrer.assign(100'000, 'x');
+        std::vector<std::string> texts;
+        {
+            const FullDisk disk(room);
+            texts = PlayAndSave(player);
+            player.Quit();
+        }
+        EXPECT_THAT(texts, Contains(HasSubstr(message)).Times(1));
+        EXPECT_EQ(UserData::SerializeUserData(player.Stored()), stored);
+    }
+}
+
+TEST(FullDisk, TheGameStartsOnOneAndSavesAgainOnceThereIsRoom) {
+    UserStructure save = ReturningPlayer();
+    save.appVars.gems = 7;
+    Player player(save);
+    player.Quit();
+    std::vector<std::string> texts;
+    {
+        const FullDisk disk(0);
+        player.Restart();
+        player.WaitForMain();
+        texts = PlayAndSave(player);
+    }
+    EXPECT_THAT(texts, Contains(HasSubstr(message)).Times(1));
+
+    const double money = player.Money();
+    player.ComeBackAfter(0);
+    EXPECT_GT(money, 0);
+    EXPECT_EQ(player.Money(), money);
+    EXPECT_EQ(player.Vars().gems, 7);
+}
+
+} // namespace
+} // namespace wickerlore::play
