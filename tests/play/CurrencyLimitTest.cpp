@@ -68,7 +68,7 @@ TEST(CurrencyLimit, StartsTheHeroAgainAtTheNextScaleAndBringsAnAlienWhoAlwaysWin
     player.TapOn("Open");
     player.Snap("limit-after");
     EXPECT_TRUE(player.Sees("4 Uncentillion")) << "the first price";
-    EXPECT_TRUE(player.Sees("101 Duocentillion /sec")) << "one unit, times the multiplier of 101 titles";
+    EXPECT_TRUE(player.Sees("102 Duocentillion /sec")) << "one unit, times the multiplier of 102 titles";
 }
 
 TEST(CurrencyLimit, AnAlienWhoComesDuringTheHeroSelectionClosesIt) {

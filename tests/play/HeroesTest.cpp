@@ -99,7 +99,10 @@ TEST(Heroes, TheSelectionExplainsWhomItRefusesAndClosesOnTheDark) {
 }
 
 TEST(Heroes, TenRoundsHoldNoMoreThanOne) {
-    Player player(UndisturbedPlayer(chapterWithAllHeroes));
+    // Without ads no alien comes. The shaking rating icon keeps frames being drawn.
+    UserStructure save = UndisturbedPlayer(chapterWithAllHeroes);
+    save.appVars.lastRateUsRequestTimestamp = 0;
+    Player player(save, {.device = {.hasAdvertising = false}});
     const auto goRound = [&] {
         for (const std::string& heroID : OneRound()) {
             SwitchTo(player, heroID);
@@ -107,13 +110,24 @@ TEST(Heroes, TenRoundsHoldNoMoreThanOne) {
             player.Wait(Driver::frameSeconds);
             player.SetDrawing(false);
         }
-        return player.TakeStats();
     };
-    const FrameStats first = goRound();
-    for (int round = 2; round < 10; ++round) {
+    // Away from the scene no tap object comes, and the renderer soon lets go of its scratch textures.
+    const auto measure = [&] {
+        FrameStats stats = player.TakeStats();
+        player.Open(ScreenName::Milestones);
+        player.SetDrawing(true);
+        player.Wait(4);
+        player.SetDrawing(false);
+        stats.textureBytes = player.TakeStats().textureBytes;
+        player.Open(ScreenName::Game);
+        return stats;
+    };
+    goRound();
+    const FrameStats first = measure();
+    for (int round = 2; round <= 10; ++round) {
         goRound();
     }
-    const FrameStats tenth = goRound();
+    const FrameStats tenth = measure();
     EXPECT_EQ(tenth.textureBytes, first.textureBytes);
     EXPECT_EQ(tenth.displayObjects, first.displayObjects);
 }

@@ -134,7 +134,7 @@ void FlyingCurrency::CreateTapObject(const std::string& textureName, const TapOb
     const double margin = object.Height() / 2 + tapObjectClearance;
     object.SetX(Roll(object.Width(), App::Metrics().maxWidth - object.Width()));
     object.SetY(Roll(_game.GetHud().Block().BoundsIn(this).Bottom() + margin,
-                     _game.GetScenes().BoundsIn(this).y - margin));
+                     _game.GetScenes().CurrentSceneButton().BoundsIn(this).y - margin));
     if (setting.includeRandomMovement) {
         object.RandomMovement();
     }

@@ -1,8 +1,10 @@
 #include "screens/gameplay/Scenes.h"
 
 #include "core/App.h"
+#include "core/Assets.h"
 #include "core/Sounds.h"
 #include "core/display/ScreenSizer.h"
+#include "engine/display/Image.h"
 #include "screens/gameplay/Game.h"
 #include "screens/gameplay/Upgrades.h"
 #include "screens/gameplay/battle/Battle.h"
@@ -24,6 +26,7 @@ namespace {
 
 constexpr double battleListHeight = 100;
 constexpr double gapUnderLastRow = 12;
+constexpr double shadeAboveRow = 16;
 constexpr std::array<engine::Rgb, 12> battleTints{0xFFCCCC, 0xFFE5CC, 0xFFFFCC, 0xE5FFCC, 0xCCFFCC, 0xCCFFE5,
                                                   0xCCFFFF, 0xCCE5FF, 0xCCCCFF, 0xE5CCFF, 0xE5CCFF, 0xFFCCE5};
 
@@ -65,6 +68,7 @@ void Scenes::AddButtons() {
     _currentSceneButton->SetX((metrics.maxWidth - _currentSceneButton->Width()) / 2);
     const double height = _currentSceneButton->Height();
     SetY(_game.Height() - height - Main::marginTopBottom);
+    AddShade();
 
     const double margin = (metrics.maxWidth - metrics.layoutsWidth) / 2;
     const auto left = Add<SceneButton>(SceneButton::Direction::Left, Guard([this] { NavigateToScene(-1); }));
@@ -72,6 +76,21 @@ void Scenes::AddButtons() {
     _sceneRightButton =
         Add<SceneButton>(SceneButton::Direction::Right, Guard([this] { NavigateToScene(1); }));
     _sceneRightButton->SetPosition(metrics.maxWidth - margin - _sceneRightButton->Width(), left->Y());
+}
+
+void Scenes::AddShade() {
+    _shade = Assets::CreateImage("backgrounds/shade");
+    _shade->SetY(-shadeAboveRow);
+    _shade->SetWidth(App::Metrics().maxWidth);
+    _shade->SetHeight(_game.Height() - Y() + shadeAboveRow);
+    _shade->SetColor(App::CurrentTheme().darkestColor);
+    _shade->SetTouchable(false);
+    AddChildAt(_shade, 0);
+}
+
+void Scenes::UpdateShade() {
+    const ChoiceList& list = _game.Choices();
+    _shade->SetVisible(list.ShowChoiceList() && list.Layout().paddingBottom > 0);
 }
 
 void Scenes::NavigateToScene(int step) {
@@ -127,8 +146,10 @@ void Scenes::RepositionChoiceList() {
 
     // A list that reaches the bottom row can be scrolled clear of it.
     const double rowsHeight = list.Height() + list.MaxScrollPosition() - list.Layout().paddingBottom;
-    const bool reachesBottomRow = !isBattle && list.Y() + rowsHeight > _game.Height() - Height();
-    list.EditLayout().paddingBottom = reachesBottomRow ? Height() + gapUnderLastRow : 0;
+    const double bottomRowHeight = _currentSceneButton->Height();
+    const bool reachesBottomRow = !isBattle && list.Y() + rowsHeight > _game.Height() - bottomRowHeight;
+    list.EditLayout().paddingBottom = reachesBottomRow ? bottomRowHeight + gapUnderLastRow : 0;
+    UpdateShade();
 }
 
 void Scenes::ToggleShowChoiceList() {
@@ -152,6 +173,7 @@ void Scenes::ShowChoiceList(bool show) {
     _currentSceneButton->SetText(show ? "Close" : "Open");
     _currentSceneButton->SetIcon(show ? "icons/small/close" : "icons/small/open");
     _currentSceneButton->SetSelected(show);
+    UpdateShade();
 }
 
 } // namespace wickerlore

@@ -33,6 +33,11 @@ public:
 
 private:
     void AddButtons();
+
+    /// The shade sets the bottom row off from a list that runs on beneath it.
+    void AddShade();
+    void UpdateShade();
+
     void NavigateToScene(int step);
     void UpdateSceneImage();
     void RepositionChoiceList();
@@ -41,6 +46,7 @@ private:
     Game& _game;
     std::shared_ptr<MediumToggleButton> _currentSceneButton;
     engine::DisplayObjectPtr _sceneRightButton;
+    engine::DisplayObjectPtr _shade;
 };
 
 } // namespace wickerlore

@@ -21,6 +21,7 @@
 #include "ui/graphics/Animations.h"
 #include "ui/popups/FeedbackPopUps.h"
 #include "ui/popups/PortraitPopUps.h"
+#include "ui/theme/InterfaceTheme.h"
 #include "ui/widgets/buttons/TopToggleButton.h"
 
 namespace wickerlore {
@@ -28,6 +29,9 @@ namespace {
 
 constexpr int mysteryCharacterCount = 4;
 constexpr double gridGap = 10;
+constexpr double frameRim = 3;
+constexpr int gridColumns = 4;
+constexpr double gridWidth = gridColumns * (TopToggleButton::buttonSize + gridGap) + gridGap;
 
 void ShowAsLocked(TopToggleButton& button) {
     button.SetEnabled(false);
@@ -64,15 +68,19 @@ void CharacterSelection::ShowCharacterSelection() {
     const auto grid = Layout::CreateLayoutContainer({.kind = LayoutKind::TiledRows,
                                                      .gap = gridGap,
                                                      .paddingTop = gridGap,
+                                                     .paddingBottom = gridGap,
                                                      .horizontalAlign = HorizontalAlign::Center});
-    grid->SetWidth(metrics.maxWidth);
-    grid->SetY(TopButtons::Bottom());
+    grid->SetWidth(gridWidth);
+    grid->SetPosition((metrics.maxWidth - gridWidth) / 2, TopButtons::Bottom() + gridGap / 2);
     for (const std::string& characterID : Data::PlayableCharacterIDs()) {
         grid->AddChild(CreateCharacterButton(characterID));
     }
     for (int i = 0; i < mysteryCharacterCount; ++i) {
         grid->AddChild(CreateMysteryButton());
     }
+    const auto frame = InterfaceTheme::CreateFrame(grid->Bounds().Inflated(frameRim, frameRim));
+    frame->SetTouchable(false);
+    _panel->AddChild(frame);
     _panel->AddChild(grid);
 }
 

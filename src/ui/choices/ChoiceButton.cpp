@@ -154,6 +154,10 @@ void ChoiceButton::ShowIcon(const ChoiceButtonObject& choice, bool isLocked) {
 
     const bool hasBack = _icon->IsVisible() && choice.style != ChoiceStyle::Slim;
     Images::ShowTexture(*_iconBack, hasBack ? "buttons/choice/icon-back" : "");
+    _icon->SetScale(1);
+    if (!hasBack && _icon->Height() > fullLineHeight) {
+        _icon->SetScale(slimLineHeight / _icon->Height());
+    }
 }
 
 void ChoiceButton::ShowLevel(std::optional<double> level, bool isLocked) {
@@ -186,8 +190,8 @@ void ChoiceButton::Arrange(bool isSlim) {
 void ChoiceButton::ArrangeLines(double lineHeight, double topLineDrop) {
     const bool isLeftAligned = _iconBack->IsVisible();
     const double iconWidth = (isLeftAligned ? _iconBack : _icon)->Width();
-    const double left = _icon->IsVisible() ? iconWidth + iconGap : 0;
-    const double right = _width - (_icon->IsVisible() ? rightOffset : 0);
+    const double left = _icon->IsVisible() ? iconWidth + iconGap : rightOffset;
+    const double right = _width - rightOffset;
     const double tagWidth = _priceTag->IsVisible() ? _priceTag->Width() : 0;
 
     engine::Rect top = engine::Rect::FromEdges(left, 0, right, lineHeight).Inflated(-margin / 2, -margin / 2);

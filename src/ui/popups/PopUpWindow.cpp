@@ -12,7 +12,7 @@
 #include "ui/graphics/Animations.h"
 #include "ui/popups/PopUpContent.h"
 #include "ui/popups/PopUpData.h"
-#include "ui/theme/PatternedPanel.h"
+#include "ui/theme/InterfaceTheme.h"
 #include "ui/widgets/ValidatingTextInput.h"
 #include "ui/widgets/buttons/InfoButton.h"
 #include "utils/Maths.h"
@@ -30,7 +30,6 @@ constexpr double rowsPadding = 4;
 constexpr double frameRim = 3;
 constexpr double frameMargin = 5;
 constexpr double frameMarginOverHeader = 2;
-constexpr double frameStretchedShare = 0.8;
 constexpr double popUpChoiceListPadding = 2;
 constexpr double infoButtonInset = 10;
 constexpr double nextIconGap = 2;
@@ -67,7 +66,7 @@ PopUpWindow::PopUpWindow(const PopUpData& data)
             .Inflated(frameRim, 0)
             .Rounded();
     if (data.hasFrame) {
-        AddFrame(frame);
+        AddChildAt(InterfaceTheme::CreateFrame(frame), 0);
     }
     AddInfoButton(data, frame);
     AddNextIcon(data, frame);
@@ -163,20 +162,6 @@ void PopUpWindow::AddChoices(const PopUpData& data) {
         _choices = _rows->Add<ChoiceList>(_contentWidth, _contentWidth - popUpChoiceListPadding);
         _choices->AddListChoices(data.choices);
     }
-}
-
-void PopUpWindow::AddFrame(const engine::Rect& frame) {
-    const ThemeRecord& theme = App::CurrentTheme();
-    const auto panel = std::make_shared<PatternedPanel>(
-        PatternedPanel::Look{.shape = "pop-ups/" + theme.imagePath + "/default",
-                             .pattern = "overlays/backgrounds/" + theme.overlay,
-                             .mask = "pop-ups/mask",
-                             .masking = PatternedPanel::Masking::PatternOnly,
-                             .stretchedShare = frameStretchedShare});
-    panel->SetColor(theme.darkColor);
-    panel->SetPosition(frame.x, frame.y);
-    panel->SetSize(frame.width, frame.height);
-    AddChildAt(panel, 0);
 }
 
 void PopUpWindow::AddInfoButton(const PopUpData& data, const engine::Rect& frame) {

@@ -40,7 +40,6 @@ private:
     void AddMessage(const PopUpData& data);
     void AddInputs(const PopUpData& data);
     void AddChoices(const PopUpData& data);
-    void AddFrame(const engine::Rect& frame);
     void AddInfoButton(const PopUpData& data, const engine::Rect& frame);
     void AddNextIcon(const PopUpData& data, const engine::Rect& frame);
     void Borrow(engine::Sprite& parent, const engine::DisplayObjectPtr& object);

@@ -21,6 +21,8 @@ namespace {
 
 /// A pop-up that follows another within this time shows without the appear animation.
 constexpr double fadeInPauseSeconds = 0.3;
+/// Enough that the screen's own texts do not read through those of a pop-up without a frame.
+constexpr double backgroundBlur = 3;
 constexpr const char* fadeInPauseID = "nextPopUpWaitFadeInDelayedCall";
 
 /// Puts the queue's pop-ups on the pop-up layer, and takes them down again.
@@ -76,7 +78,9 @@ private:
     void BlurOnceScreenShows() {
         if (App::FadeToBlackOverlay().Alpha() == 0) {
             _awaitingBlur.Disconnect();
-            Filters::ApplyFilter(App::StageLayer(), Filters::Blur{.frozen = true});
+            Filters::ApplyFilter(
+                App::StageLayer(),
+                Filters::Blur{.blurX = backgroundBlur, .blurY = backgroundBlur, .frozen = true});
         }
     }
 

@@ -18,6 +18,7 @@ namespace wickerlore::InterfaceTheme {
 namespace {
 
 constexpr double buttonStretchedShare = 0.6;
+constexpr double frameStretchedShare = 0.8;
 constexpr double barBackgroundStretchedShare = 0.4;
 constexpr double barFillStretchedShare = 0.2;
 constexpr double barFillAlpha = 0.7;
@@ -89,7 +90,8 @@ void Skin(controls::ProgressBar& bar, ProgressBarStyle style) {
 
     const auto fill = SlicedImage(folder + "/fill", barFillStretchedShare);
     fill->SetColor(FillColor(style));
-    fill->SetAlpha(barFillAlpha);
+    // An energy bar's colour is a warning, which the background's would muddy.
+    fill->SetAlpha(isLoading || style == ProgressBarStyle::Standard ? barFillAlpha : 1);
 
     bar.SetSkin({.background = background, .fill = fill, .sideInset = barSideInset});
 }
@@ -99,6 +101,20 @@ void Skin(controls::TextInput& input, TextInputStyle style) {
     input.SetSkin({.background = std::make_shared<engine::Quad>(1, 1, engine::white),
                    .multiline = multiline,
                    .topInset = multiline ? textAreaTopInset : 0});
+}
+
+std::shared_ptr<engine::DisplayObject> CreateFrame(const engine::Rect& frame) {
+    const ThemeRecord& theme = App::CurrentTheme();
+    auto panel = std::make_shared<PatternedPanel>(
+        PatternedPanel::Look{.shape = "pop-ups/" + theme.imagePath + "/default",
+                             .pattern = "overlays/backgrounds/" + theme.overlay,
+                             .mask = "pop-ups/mask",
+                             .masking = PatternedPanel::Masking::PatternOnly,
+                             .stretchedShare = frameStretchedShare});
+    panel->SetColor(theme.darkColor);
+    panel->SetPosition(frame.x, frame.y);
+    panel->SetSize(frame.width, frame.height);
+    return panel;
 }
 
 } // namespace wickerlore::InterfaceTheme

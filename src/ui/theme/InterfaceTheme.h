@@ -1,5 +1,13 @@
 #pragma once
 
+#include "engine/Geometry.h"
+
+#include <memory>
+
+namespace engine {
+class DisplayObject;
+}
+
 namespace controls {
 class Button;
 class ProgressBar;
@@ -31,6 +39,9 @@ void Skin(controls::Button& button);
 void Skin(controls::Slider& slider);
 void Skin(controls::ProgressBar& bar, ProgressBarStyle style = ProgressBarStyle::Standard);
 void Skin(controls::TextInput& input, TextInputStyle style);
+
+/// The patterned panel of a pop-up.
+[[nodiscard]] std::shared_ptr<engine::DisplayObject> CreateFrame(const engine::Rect& frame);
 
 } // namespace InterfaceTheme
 } // namespace wickerlore

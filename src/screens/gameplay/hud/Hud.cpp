@@ -35,6 +35,8 @@ constexpr double currencyIconGap = 4;
 constexpr double quickStatsHeight = 28;
 constexpr double cellHeight = 20;
 constexpr double cellGap = 2;
+/// Keeps a figure that is shrunk to fit off its panel's rim.
+constexpr double figureInset = 4;
 constexpr engine::Point riskIndicatorPosition{12, -2};
 constexpr engine::Rgb imminentRiskColor = 0xFF0000;
 
@@ -102,8 +104,8 @@ engine::DisplayObjectPtr Hud::CreateCurrencyBand() {
     auto panel = CreatePanel(band, App::CurrentTheme().baseColor, {width, currencyBandHeight});
     _currencyIcon = Assets::CreateImage(FlyingCurrency::TextureName(_game.MainCurrencyName(), 1));
     _currencyIcon->SetY(Maths::Round((currencyBandHeight - _currencyIcon->Height()) / 2));
-    const double indent = _currencyIcon->Width() + currencyIconGap;
-    _currencyText = CreateFigure({width - indent, currencyBandHeight}, 1.8);
+    const double indent = figureInset + _currencyIcon->Width() + currencyIconGap;
+    _currencyText = CreateFigure({width - indent - figureInset, currencyBandHeight}, 1.8);
     _currencyText->SetX(indent);
     panel->AddChild(_currencyIcon);
     panel->AddChild(_currencyText);
@@ -117,7 +119,8 @@ engine::DisplayObjectPtr Hud::CreateQuickStats() {
     const auto addCell = [&](double x) {
         const auto background = CreatePanel(cell, App::CurrentTheme().darkColor, size);
         background->SetPosition(x, (quickStatsHeight - cellHeight) / 2);
-        auto text = CreateFigure(size, 1.2);
+        auto text = CreateFigure({size.width - 2 * figureInset, size.height}, 1.2);
+        text->SetX(figureInset);
         background->AddChild(text);
         panel->AddChild(background);
         return text;
