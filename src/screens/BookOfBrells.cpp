@@ -17,6 +17,8 @@
 namespace wickerlore {
 namespace {
 
+constexpr double resetButtonWidth = 140;
+
 ResetTerms CurrentTerms() {
     return Reset::GetResetTerms(UserData::User().appVars);
 }
@@ -45,7 +47,8 @@ void BookOfBrells::Load(const std::optional<ScreenSettings>& /*settings*/) {
     AddBalanceLine(Currency::MagicScrolls);
     Heading().Add<MediumButton>(MediumButton::Settings{.icon = "icons/small/reset-characters",
                                                        .text = UFS::Out("book_of_brells_reset_now"),
-                                                       .onClickFunction = Guard([this] { OfferReset(); })});
+                                                       .onClickFunction = Guard([this] { OfferReset(); }),
+                                                       .buttonWidth = resetButtonWidth});
     Open();
 }
 

@@ -74,16 +74,27 @@ std::vector<std::string> AliensInGridOrder() {
     return aliens;
 }
 
+/// The tile lets a silhouette stand out from the dark scene.
+engine::DisplayObjectPtr CreateAlienTile(const std::string& alienID, bool wasEncountered) {
+    auto tile = std::make_shared<engine::Sprite>();
+    tile->AddChild(Assets::CreateImage("backgrounds/alien-tile"));
+    const auto picture = Assets::CreateImage("enemies/" + alienID);
+    picture->CenterPivot();
+    picture->SetPosition(tile->Bounds().Center());
+    picture->SetScale(0.75);
+    if (!wasEncountered) {
+        picture->SetColor(engine::black);
+        picture->SetAlpha(0.5);
+    }
+    tile->AddChild(picture);
+    return tile;
+}
+
 engine::DisplayObjectPtr CreateAlienGrid(const std::vector<std::string>& aliensEncountered) {
-    auto grid = Layout::CreateLayoutContainer({.kind = LayoutKind::TiledColumns, .requestedRowCount = 3});
+    auto grid = Layout::CreateLayoutContainer(
+        {.kind = LayoutKind::TiledColumns, .gap = 4, .paddingTop = 4, .requestedRowCount = 3});
     for (const std::string& alienID : AliensInGridOrder()) {
-        const auto picture = Assets::CreateImage("enemies/" + alienID);
-        picture->SetScale(0.75);
-        if (!Arrays::in_array(alienID, aliensEncountered)) {
-            picture->SetColor(engine::black);
-            picture->SetAlpha(0.5);
-        }
-        grid->AddChild(picture);
+        grid->AddChild(CreateAlienTile(alienID, Arrays::in_array(alienID, aliensEncountered)));
     }
     return grid;
 }

@@ -17,7 +17,9 @@
 namespace wickerlore::CardInfoRows {
 namespace {
 
-constexpr double padding = 4;
+/// Low enough for the first choice to show under the row on a tablet.
+constexpr double iconSize = 28;
+constexpr double padding = 2;
 constexpr double iconGap = 8;
 constexpr double bandAlpha = 0.45;
 
@@ -32,7 +34,9 @@ struct Row {
 void AddRow(ChoiceList& list, Row row) {
     const double width = App::Metrics().layoutsWidth;
     const auto icon = std::make_shared<engine::Sprite>();
-    icon->AddChild(Assets::CreateImage(row.icon));
+    const auto picture = Assets::CreateImage(row.icon);
+    picture->SetScale(iconSize / picture->Height());
+    icon->AddChild(picture);
     icon->SetPosition(iconGap, padding);
 
     const double textX = icon->X() + icon->Width() + iconGap;

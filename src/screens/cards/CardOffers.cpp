@@ -10,6 +10,8 @@
 #include "player/UserData.h"
 #include "screens/MainInterface.h"
 #include "screens/cards/CardPortraits.h"
+#include "screens/main/Header.h"
+#include "screens/main/Main.h"
 #include "ui/popups/AnnouncementPopUps.h"
 #include "ui/popups/FeedbackPopUps.h"
 #include "utils/Maths.h"
@@ -44,6 +46,7 @@ void UnlockCard(MainInterface& screen, const CardData& card) {
     AnalyticsTracker::TrackEvent("Cards", "Early Unlocked", card.ID);
     // The gems are already gone, so the card must not wait for its portrait.
     UserData::GivePlayerCardAndSave(card.ID, {.showCardReceivedPopUp = false});
+    screen.ParentScreen().GetHeader().UpdateNextChapterReward();
     ReloadOn(screen, card, [ID = card.ID] { PopUps::CardReceivedPopUp(ID, App::popUpsWaitPeriod); });
 }
 

@@ -16,7 +16,6 @@
 #include "screens/shop/TreasureEffects.h"
 #include "ui/choices/ChoiceList.h"
 #include "ui/widgets/ViewPort.h"
-#include "ui/widgets/buttons/MediumButton.h"
 #include "ui/widgets/buttons/MediumToggleButton.h"
 #include "utils/WordNumbers.h"
 
@@ -24,6 +23,7 @@ namespace wickerlore {
 namespace {
 
 constexpr double gap = 10;
+constexpr double tabGap = 4;
 constexpr double textLineHeight = 15;
 
 std::shared_ptr<controls::LayoutGroup> CreateRow(double rowGap) {
@@ -88,15 +88,17 @@ void ShopScreen::AddBalanceLine(Currency currency) {
 }
 
 void ShopScreen::AddTabs(std::string caption, std::string icon) {
-    using Settings = MediumToggleButton::Settings;
-    const auto tabs = CreateRow(App::Metrics().layoutsWidth - 2 * MediumButton::DefaultWidth());
-    tabs->Add<MediumToggleButton>(Settings{.icon = std::move(icon),
-                                           .text = std::move(caption),
-                                           .onClickFunction = Guard([this] { ShowMenu(Menu::Own); })})
-        ->SetSelected(true);
-    tabs->Add<MediumToggleButton>(Settings{.icon = "icons/small/multiple-gems",
-                                           .text = "Get Gems",
-                                           .onClickFunction = Guard([this] { ShowMenu(Menu::GetGems); })});
+    const auto tabs = CreateRow(tabGap);
+    const auto addTab = [&](Menu menu, std::string text, std::string picture) {
+        const auto tab = tabs->Add<MediumToggleButton>(
+            MediumToggleButton::Settings{.icon = std::move(picture),
+                                         .text = std::move(text),
+                                         .onClickFunction = Guard([this, menu] { ShowMenu(menu); }),
+                                         .buttonWidth = (App::Metrics().layoutsWidth - tabGap) / 2});
+        tab->SetSelected(menu == _currentMenu);
+    };
+    addTab(Menu::Own, std::move(caption), std::move(icon));
+    addTab(Menu::GetGems, "Get Gems", "icons/small/multiple-gems");
     _heading->AddChild(tabs);
 }
 

@@ -33,10 +33,6 @@ constexpr double slimTopLineDrop = 2;
 constexpr double topLineSizeMultiplier = 2;
 constexpr double bottomLineSizeMultiplier = 1.2;
 
-constexpr double darkFaceBrightness = 0.43;
-constexpr double rimBleach = 0.55;
-constexpr double rimWidth = 0.8;
-
 constexpr engine::Point iconBackPosition{2, 2};
 constexpr double lockedIconAlpha = 0.5;
 
@@ -72,16 +68,6 @@ std::string IconNameOf(const ChoiceButtonObject& choice, bool isLocked) {
     }
     Debug::Trace("Icon texture missing: {}", name);
     return isLocked ? "icons/medium/locked" : "icons/medium/cross";
-}
-
-/// The dark bottom line needs a light rim to be read on a dark button.
-std::optional<engine::TextOutline> RimFor(Rgb face) {
-    const auto color = engine::Rgba::From(face);
-    const double brightness = 0.3 * color.red + 0.59 * color.green + 0.11 * color.blue;
-    if (brightness > darkFaceBrightness) {
-        return std::nullopt;
-    }
-    return engine::TextOutline{.color = Color::bleach(face, rimBleach), .width = rimWidth};
 }
 
 void SetLine(engine::TextField& field, const std::string& text, Rgb color, const char* fontName) {
@@ -143,8 +129,9 @@ void ChoiceButton::ShowLines(const ChoiceButtonObject& choice, const ChoiceTerms
     const char* font = choice.useDeviceFont ? App::deviceFont : App::defaultBitmapFont;
     SetLine(*_topLine, top, theme.lightestColor, font);
     SetLine(*_bottomLine, bottom, theme.darkestColor, font);
-    _topLine->SetShadow(engine::TextShadow{.color = theme.darkestColor});
-    _bottomLine->SetOutline(RimFor(terms.isLocked ? theme.disabledColor : theme.baseColor));
+    const Rgb face = terms.isLocked ? theme.disabledColor : theme.baseColor;
+    InterfaceTheme::SetOffLightCaption(*_topLine, face);
+    InterfaceTheme::SetOffDarkCaption(*_bottomLine, face);
 }
 
 void ChoiceButton::ShowIcon(const ChoiceButtonObject& choice, bool isLocked) {

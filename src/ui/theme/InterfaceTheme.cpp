@@ -9,6 +9,7 @@
 #include "core/display/Scale.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
+#include "engine/text/TextField.h"
 #include "model/Themes.h"
 #include "ui/theme/PatternedPanel.h"
 
@@ -24,6 +25,11 @@ constexpr double barFillStretchedShare = 0.2;
 constexpr double barFillAlpha = 0.7;
 constexpr double barSideInset = 2;
 constexpr double textAreaTopInset = 6;
+
+constexpr double darkFaceBrightness = 0.43;
+constexpr double brightFaceBrightness = 0.58;
+constexpr double rimShade = 0.55;
+constexpr double rimWidth = 0.8;
 
 constexpr Rgb loadingFillColor = 0xFFAE4D;
 constexpr Rgb highEnergyColor = 0x90FFA7;
@@ -43,6 +49,16 @@ void SkinButton(controls::Button& button, engine::DisplayObjectPtr picture) {
                     .down = theme.lightColor,
                     .disabled = theme.disabledColor,
                     .selected = theme.lightestColor});
+}
+
+double Brightness(Rgb color) {
+    const auto parts = engine::Rgba::From(color);
+    return 0.3 * parts.red + 0.59 * parts.green + 0.11 * parts.blue;
+}
+
+void SetRim(engine::TextField& caption, bool isNeeded, Rgb color) {
+    caption.SetOutline(isNeeded ? std::optional(engine::TextOutline{.color = color, .width = rimWidth})
+                                : std::nullopt);
 }
 
 Rgb FillColor(ProgressBarStyle style) {
@@ -115,6 +131,16 @@ std::shared_ptr<engine::DisplayObject> CreateFrame(const engine::Rect& frame) {
     panel->SetPosition(frame.x, frame.y);
     panel->SetSize(frame.width, frame.height);
     return panel;
+}
+
+void SetOffLightCaption(engine::TextField& caption, Rgb face) {
+    caption.SetShadow(engine::TextShadow{.color = App::CurrentTheme().darkestColor});
+    SetRim(caption, Brightness(face) > brightFaceBrightness, Color::darken(face, rimShade));
+}
+
+void SetOffDarkCaption(engine::TextField& caption, Rgb face) {
+    caption.SetShadow(std::nullopt);
+    SetRim(caption, Brightness(face) <= darkFaceBrightness, Color::bleach(face, rimShade));
 }
 
 } // namespace wickerlore::InterfaceTheme

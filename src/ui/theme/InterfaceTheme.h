@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/Geometry.h"
+#include "utils/Color.h"
 
 #include <memory>
 
 namespace engine {
 class DisplayObject;
+class TextField;
 }
 
 namespace controls {
@@ -42,6 +44,13 @@ void Skin(controls::TextInput& input, TextInputStyle style);
 
 /// The patterned panel of a pop-up.
 [[nodiscard]] std::shared_ptr<engine::DisplayObject> CreateFrame(const engine::Rect& frame);
+
+/// Has a light caption stand out from a button of the colour `face`: by a shadow, and on a bright face by a
+/// dark rim too.
+void SetOffLightCaption(engine::TextField& caption, Rgb face);
+
+/// A dark caption needs a light rim to be read on a dark face.
+void SetOffDarkCaption(engine::TextField& caption, Rgb face);
 
 } // namespace InterfaceTheme
 } // namespace wickerlore

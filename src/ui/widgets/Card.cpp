@@ -17,7 +17,7 @@ namespace {
 // The layout, at full size.
 constexpr engine::Point portraitPosition{12, 32};
 constexpr engine::Rect nameBox{18, 7, 143, 22};
-constexpr engine::Rect descriptionBox{9, 205, 161, 70};
+constexpr engine::Rect descriptionBox{15, 204, 149, 68};
 constexpr double badgeY = 167;
 constexpr double fontSizeMultiplier = 1.8;
 
@@ -46,7 +46,8 @@ Look LookOf(CardScale scale) {
     return {1, 1, "", "cards-portraits/", std::nullopt};
 }
 
-std::shared_ptr<engine::TextField> CreateText(const std::string& text, const engine::Rect& box, engine::Rgb color, double scale) {
+std::shared_ptr<engine::TextField> CreateText(const std::string& text, const engine::Rect& box,
+                                              engine::Rgb color, double scale) {
     auto field = Text::CreateTextField({.text = text,
                                         .width = box.width * scale,
                                         .height = box.height * scale,
@@ -95,7 +96,8 @@ std::string Card::PortraitName() const {
         return "portraits/secret";
     }
     const Look look = LookOf(_scale);
-    const std::string name = look.portraitFolder + Strings::Slug(ToText(_card.expansion)) + "/" + _card.ID + look.pictureSuffix;
+    const std::string name =
+        look.portraitFolder + Strings::Slug(ToText(_card.expansion)) + "/" + _card.ID + look.pictureSuffix;
     return Assets::Manager().HasTexture(name) ? name : "portraits/default";
 }
 

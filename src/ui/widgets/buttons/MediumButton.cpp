@@ -41,7 +41,7 @@ MediumButton::MediumButton(Settings settings) {
                                       .horizontalAlign = HorizontalAlign::Right,
                                       .wordWrap = false});
     _caption->SetX(icon->Bounds().Right());
-    _caption->SetShadow(engine::TextShadow{.color = App::CurrentTheme().darkestColor});
+    InterfaceTheme::SetOffLightCaption(*_caption, App::CurrentTheme().baseColor);
     AddChild(_caption);
 
     App::OnTap(*this, this, [this, onClick = std::move(settings.onClickFunction)] { onClick(*this); });

@@ -6,6 +6,7 @@
 #include "engine/text/TextField.h"
 #include "model/Themes.h"
 #include "ui/graphics/Images.h"
+#include "ui/theme/InterfaceTheme.h"
 #include "ui/widgets/buttons/MediumButton.h"
 #include "utils/Maths.h"
 
@@ -53,8 +54,11 @@ void MediumToggleButton::OnSelectedChanged() {
 void MediumToggleButton::UpdateTextColor() {
     const ThemeRecord& theme = App::CurrentTheme();
     _caption->SetTextColor(IsSelected() ? theme.darkColor : theme.lightestColor);
-    _caption->SetShadow(IsSelected() ? std::nullopt
-                                     : std::optional(engine::TextShadow{.color = theme.darkestColor}));
+    if (IsSelected()) {
+        InterfaceTheme::SetOffDarkCaption(*_caption, theme.lightestColor);
+    } else {
+        InterfaceTheme::SetOffLightCaption(*_caption, theme.baseColor);
+    }
 }
 
 } // namespace wickerlore
