@@ -15,7 +15,8 @@ void Button::SetSkin(ButtonSkin skin) {
         _skin.picture->Dispose();
     }
     _skin = std::move(skin);
-    _skinSize = _skin.picture ? engine::Size{_skin.picture->Width(), _skin.picture->Height()} : engine::Size{};
+    _skinSize =
+        _skin.picture ? engine::Size{_skin.picture->Width(), _skin.picture->Height()} : engine::Size{};
     AddChildAt(_skin.picture, 0);
     ShowState();
 }

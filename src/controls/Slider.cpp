@@ -32,7 +32,8 @@ void Slider::SetRange(double minimum, double maximum) {
 }
 
 void Slider::SetValue(double value) {
-    const double whole = std::isnan(value) ? _minimum : std::clamp(std::floor(value + 0.5), _minimum, _maximum);
+    const double whole =
+        std::isnan(value) ? _minimum : std::clamp(std::floor(value + 0.5), _minimum, _maximum);
     if (std::exchange(_value, whole) != whole) {
         InvalidateLayout();
         changed.Emit();

@@ -67,8 +67,11 @@ class Gallery : public testing::TestWithParam<std::pair<int, int>> {
 protected:
     Gallery() {
         harness.GetStage().Add<Quad>(GetParam().first, GetParam().second, paper);
-        column = harness.GetStage().Add<LayoutGroup>(LayoutProperties{
-            .kind = LayoutKind::Vertical, .gap = 6, .paddingTop = 4, .horizontalAlign = HorizontalAlign::Center});
+        column =
+            harness.GetStage().Add<LayoutGroup>(LayoutProperties{.kind = LayoutKind::Vertical,
+                                                                 .gap = 6,
+                                                                 .paddingTop = 4,
+                                                                 .horizontalAlign = HorizontalAlign::Center});
         column->SetScale(density);
         column->SetWidth(layerWidth);
     }
@@ -89,12 +92,14 @@ protected:
         headline->SetShadow(TextShadow{.offset = {0, 2}});
         AddText("Bitmap 14, outlined: 0123456789", Format("Zido", 14))->SetOutline(TextOutline{ink, 1.35});
         AddText("Bitmap at its smallest, 10: quick brown foxes jump, 85%", Format("Zido", 10));
-        marked = AddText("TrueType wraps, with <FONT COLOR=\"#90FFA7\" SIZE=\"+5\">marked words</FONT> in a line."
-                         "<br />Broken <font size=> and \xFF stay text.",
-                         Format("RidaRuroRoda", 14));
+        marked =
+            AddText("TrueType wraps, with <FONT COLOR=\"#90FFA7\" SIZE=\"+5\">marked words</FONT> in a line."
+                    "<br />Broken <font size=> and \xFF stay text.",
+                    Format("RidaRuroRoda", 14));
         marked->SetHtmlText(true);
         AddText("Device font: café, Ελλάδα, Привет", Format("Arial", 14));
-        const auto shrunk = column->Add<TextField>(Size{200, 24}, "Shrunk until all of it fits the box", Format("Zido", 20));
+        const auto shrunk =
+            column->Add<TextField>(Size{200, 24}, "Shrunk until all of it fits the box", Format("Zido", 20));
         shrunk->SetWordWrap(false);
         shrunk->SetAutoScale(true);
         shrunk->SetBorder(true);
@@ -108,7 +113,8 @@ protected:
             button->SetSize(96, 28);
             button->SetSelected(caption == "Selected");
             button->SetEnabled(caption != "Disabled");
-            button->Add<TextField>(Size{96, 28}, caption, Format("Zido", 16))->SetOutline(TextOutline{ink, 1.35});
+            button->Add<TextField>(Size{96, 28}, caption, Format("Zido", 16))
+                ->SetOutline(TextOutline{ink, 1.35});
         }
     }
 
@@ -126,7 +132,9 @@ protected:
 
     std::shared_ptr<TextInput> AddInput(const char* text, double height, bool multiline = false) {
         auto input = column->Add<TextInput>();
-        input->SetSkin({.background = std::make_shared<Quad>(1, 1), .multiline = multiline, .topInset = multiline ? 4.0 : 0});
+        input->SetSkin({.background = std::make_shared<Quad>(1, 1),
+                        .multiline = multiline,
+                        .topInset = multiline ? 4.0 : 0});
         input->SetFormat(Format("Arial", 16, black));
         input->SetSize(columnWidth, height);
         input->SetText(text);
@@ -134,8 +142,8 @@ protected:
     }
 
     void AddScrollers() {
-        carousel = column->Add<ScrollContainer>(
-            LayoutProperties{.kind = LayoutKind::TiledColumns, .gap = 20, .paddingLeft = 110, .paddingRight = 110});
+        carousel = column->Add<ScrollContainer>(LayoutProperties{
+            .kind = LayoutKind::TiledColumns, .gap = 20, .paddingLeft = 110, .paddingRight = 110});
         carousel->SetDirection(ScrollDirection::Horizontal);
         carousel->SetSize(columnWidth, 30);
         carousel->SetPageSize(100);

@@ -18,7 +18,8 @@ std::shared_ptr<TextField> AddParagraph(Sprite& parent, const std::string& text)
 }
 
 TEST(LayoutGroup, AChangeDeepInsideReachesTheOuterGroup) {
-    const auto outer = std::make_shared<LayoutGroup>(LayoutProperties{.kind = LayoutKind::Vertical, .gap = 2});
+    const auto outer =
+        std::make_shared<LayoutGroup>(LayoutProperties{.kind = LayoutKind::Vertical, .gap = 2});
     const auto inner = outer->Add<LayoutGroup>(LayoutProperties{.kind = LayoutKind::Horizontal});
     const auto field = AddParagraph(*inner, "one");
     const auto below = outer->Add<Quad>(5, 5);

@@ -16,7 +16,8 @@ protected:
     std::shared_ptr<TextInput> AddInput(double y, bool multiline = false) {
         auto added = stage.Add<TextInput>();
         added->SetSkin({.multiline = multiline});
-        added->SetFormat({.font = engine::BlockFont(), .size = 10, .horizontalAlign = engine::HorizontalAlign::Left});
+        added->SetFormat(
+            {.font = engine::BlockFont(), .size = 10, .horizontalAlign = engine::HorizontalAlign::Left});
         added->SetSize(108, 30);
         added->SetY(y);
         return added;

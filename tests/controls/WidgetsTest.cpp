@@ -82,7 +82,7 @@ TEST(ProgressBar, FillsItsShareWhateverTheNumbers) {
     bar->SetSkin({.fill = fill, .sideInset = 2});
     bar->SetSize(104, 20);
     bar->Validate();
-    const std::array<double, 3> cases[] = {{25, 100, 25},       {500, 100, 100}, {-5, 100, 0},
+    const std::array<double, 3> cases[] = {{25, 100, 25}, {500, 100, 100}, {-5, 100, 0},
                                            {NAN, 100, 0}, {0, 0, 100},     {5e305, 1e306, 50}};
     for (const auto& [value, maximum, width] : cases) {
         bar->SetValue(value);

@@ -74,7 +74,8 @@ TEST(FullDisk, TheGameStartsOnOneAndSavesAgainOnceThereIsRoom) {
         const FullDisk disk(0);
         player.Restart();
         player.WaitForMain();
-        texts = PlayAndSave(player);
+        texts = player.DismissAll();
+        std::ranges::copy(PlayAndSave(player), std::back_inserter(texts));
     }
     EXPECT_THAT(texts, Contains(HasSubstr(message)).Times(1));
 

@@ -29,7 +29,8 @@ void TextEditor::SetCaret(std::size_t index) {
 
 bool TextEditor::Insert(std::string_view text) {
     std::u32string typed = engine::DecodeUtf8(text);
-    std::erase_if(typed, [this](char32_t code) { return IsControlCharacter(code) && !(_multiline && code == U'\n'); });
+    std::erase_if(
+        typed, [this](char32_t code) { return IsControlCharacter(code) && !(_multiline && code == U'\n'); });
     if (_maxLength > 0) {
         const auto limit = static_cast<std::size_t>(_maxLength);
         typed.resize(std::min(typed.size(), limit - std::min(limit, _text.size())));

@@ -52,7 +52,8 @@ double Reveal(double scroll, double length, Span content, Span caret) {
 } // namespace
 
 TextInput::TextInput()
-    : _window(Add<Sprite>()), _field(_window->Add<engine::TextField>(engine::Size{}, "", engine::TextFormat{})),
+    : _window(Add<Sprite>()),
+      _field(_window->Add<engine::TextField>(engine::Size{}, "", engine::TextFormat{})),
       _caret(_window->Add<engine::Quad>(caretWidth, 1)) {
     _field->SetWordWrap(false);
     _caret->SetVisible(false);
@@ -170,7 +171,8 @@ void TextInput::OnText(std::string_view text) {
 
 void TextInput::OnFocusGained() {
     _frameConnection = GetStage()->enterFrame.Connect(this, [this](double seconds) { Blink(seconds); });
-    _stageTouchConnection = GetStage()->touched.Connect(this, [this](const Touch& touch) { OnStageTouch(touch); });
+    _stageTouchConnection =
+        GetStage()->touched.Connect(this, [this](const Touch& touch) { OnStageTouch(touch); });
     MoveCaretTo(_editor.Length());
     focusIn.Emit();
 }
@@ -189,7 +191,8 @@ engine::Size TextInput::LayOut() {
     if (_skin.background) {
         _skin.background->SetSize(size.width, size.height);
     }
-    const Rect area{0, 0, std::max(size.width - 2 * sideInset, 0.0), std::max(size.height - _skin.topInset, 0.0)};
+    const Rect area{0, 0, std::max(size.width - 2 * sideInset, 0.0),
+                    std::max(size.height - _skin.topInset, 0.0)};
     _window->SetPosition(sideInset, _skin.topInset);
     _window->SetClipRect(area);
     _field->SetSize(area.width, area.height);
@@ -260,14 +263,17 @@ void TextInput::AfterEdit(bool textChanged) {
 }
 
 void TextInput::ShowText() {
-    _field->SetText(_masked ? engine::EncodeUtf8(std::u32string(_editor.Length(), maskCharacter)) : _editor.Text());
+    _field->SetText(_masked ? engine::EncodeUtf8(std::u32string(_editor.Length(), maskCharacter))
+                            : _editor.Text());
     MoveCaretTo(_editor.Caret());
 }
 
 void TextInput::ScrollToCaret(const Rect& area, const Rect& caret) {
     const Rect text = _field->TextBounds();
     _scroll.x = Reveal(_scroll.x, area.width, {text.x, text.Right()}, {caret.x, caret.Right()});
-    _scroll.y = _skin.multiline ? Reveal(_scroll.y, area.height, {text.y, text.Bottom()}, {caret.y, caret.Bottom()}) : 0;
+    _scroll.y = _skin.multiline
+                    ? Reveal(_scroll.y, area.height, {text.y, text.Bottom()}, {caret.y, caret.Bottom()})
+                    : 0;
 }
 
 void TextInput::Blink(double seconds) {

@@ -34,7 +34,9 @@ struct Axis {
     }
 
     /// A block that overflows starts at the padding, so that all of it can be scrolled to.
-    [[nodiscard]] double BlockStart(double block) const { return std::max(Aligned(block, block), paddingBefore); }
+    [[nodiscard]] double BlockStart(double block) const {
+        return std::max(Aligned(block, block), paddingBefore);
+    }
 };
 
 Axis Across(const LayoutProperties& layout, const Room& room) {
@@ -120,14 +122,16 @@ void ArrangeInLine(Arrangement& result, const Axis& along, const Axis& cross, do
 }
 
 std::size_t TilesPerLine(const Axis& along, double tile, double gap, int requested, std::size_t count) {
-    const double fitting = std::floor((along.room.Available() - along.Padding() + gap) / (tile + gap) + tolerance);
+    const double fitting =
+        std::floor((along.room.Available() - along.Padding() + gap) / (tile + gap) + tolerance);
     const double wanted = requested > 0 ? requested : fitting;
     return wanted >= 1 ? static_cast<std::size_t>(std::min(wanted, static_cast<double>(count))) : 1;
 }
 
 /// Places every box on one axis of a grid of `cells` tiles; `cellOf` gives a box's tile by its index.
 template <typename CellOf>
-void PlaceInTiles(Arrangement& result, const Axis& axis, std::size_t cells, double tile, double gap, CellOf cellOf) {
+void PlaceInTiles(Arrangement& result, const Axis& axis, std::size_t cells, double tile, double gap,
+                  CellOf cellOf) {
     tile = CellLength(axis, cells, gap, tile);
     const double block = static_cast<double>(cells) * tile + Gaps(cells, gap);
     for (std::size_t index = 0; index < result.boxes.size(); ++index) {

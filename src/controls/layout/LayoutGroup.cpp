@@ -60,7 +60,8 @@ Size LayoutGroup::ArrangeChildren(const Room& across, const Room& down, Point or
         items.clear();
         for (const auto& child : children) {
             const auto anchors = _anchors.find(child.get());
-            items.push_back({BoxOf(*child).Moved(origin * -1), anchors != _anchors.end() ? anchors->second : Anchors{}});
+            items.push_back(
+                {BoxOf(*child).Moved(origin * -1), anchors != _anchors.end() ? anchors->second : Anchors{}});
         }
         return Arrange(_layout, items, across, down);
     };

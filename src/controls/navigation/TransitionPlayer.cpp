@@ -28,8 +28,10 @@ bool KeepsOldScreenOnTop(TransitionKind kind) {
 } // namespace
 
 TransitionPlayer::TransitionPlayer(const Transition& transition, Frame from, Frame to, engine::Size size)
-    : _transition(transition), _from(from ? std::move(from) : std::make_shared<engine::Sprite>()),
-      _to(std::move(to)), _size(size) {
+    : _transition(transition),
+      _from(from ? std::move(from) : std::make_shared<engine::Sprite>()),
+      _to(std::move(to)),
+      _size(size) {
     Prepare();
     Show(0);
 }

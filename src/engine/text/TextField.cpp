@@ -150,8 +150,9 @@ TextBox TextField::Box() const {
 void TextField::DrawBorder(Painter& painter) const {
     const Rect box = LocalBounds();
     constexpr double thickness = 0.5;
-    for (const Rect& side : {Rect{0, 0, box.width, thickness}, Rect{0, box.height - thickness, box.width, thickness},
-                             Rect{0, 0, thickness, box.height}, Rect{box.width - thickness, 0, thickness, box.height}}) {
+    for (const Rect& side :
+         {Rect{0, 0, box.width, thickness}, Rect{0, box.height - thickness, box.width, thickness},
+          Rect{0, 0, thickness, box.height}, Rect{box.width - thickness, 0, thickness, box.height}}) {
         painter.FillRect(side, Rgba::From(_format.color));
     }
 }

@@ -35,7 +35,8 @@ public:
         _advances.reserve(text.size());
         for (const StyledCharacter& character : text) {
             const bool takesRoom = character.code != U'\n';
-            _advances.push_back(takesRoom ? font.Advance(character.code) * character.size + box.letterSpacing : 0);
+            _advances.push_back(takesRoom ? font.Advance(character.code) * character.size + box.letterSpacing
+                                          : 0);
         }
     }
 
@@ -87,7 +88,8 @@ private:
     }
 
     void AddLine(Paragraph& paragraph, std::size_t begin, std::size_t end) const {
-        TextLine line{.begin = begin, .end = end, .y = paragraph.lines.empty() ? 0 : paragraph.height + _leading};
+        TextLine line{
+            .begin = begin, .end = end, .y = paragraph.lines.empty() ? 0 : paragraph.height + _leading};
         double largestSize = begin == end ? _size : 0;
         double pen = 0;
         for (std::size_t index = begin; index < end; ++index) {
@@ -122,7 +124,8 @@ FittedParagraph FitUnwrapped(const LineBreaker& breaker, const TextBox& box) {
         const auto share = [](std::optional<double> room, double needed) {
             return room && needed > *room ? std::max(*room / needed, smallestScale) : 1;
         };
-        fitted.scale = std::min(share(box.width, fitted.paragraph.width), share(box.height, fitted.paragraph.height));
+        fitted.scale =
+            std::min(share(box.width, fitted.paragraph.width), share(box.height, fitted.paragraph.height));
     }
     return fitted;
 }
@@ -148,8 +151,8 @@ Rect TextLayout::Bounds() const {
 }
 
 Rect TextLayout::CaretAt(std::size_t index) const {
-    const TextLine& line =
-        *std::find_if(lines.begin(), lines.end() - 1, [index](const TextLine& each) { return index < each.end; });
+    const TextLine& line = *std::find_if(lines.begin(), lines.end() - 1,
+                                         [index](const TextLine& each) { return index < each.end; });
     double x = line.x;
     if (index < line.end) {
         x = characters[index].x;
@@ -173,7 +176,8 @@ std::size_t TextLayout::CaretNear(Point point) const {
 
 TextLayout LayOutText(const StyledText& text, const Font& font, double size, const TextBox& box) {
     const LineBreaker breaker(text, font, size, box);
-    auto [paragraph, scale] = box.wordWrap && box.width ? FitWrapped(breaker, box) : FitUnwrapped(breaker, box);
+    auto [paragraph, scale] =
+        box.wordWrap && box.width ? FitWrapped(breaker, box) : FitUnwrapped(breaker, box);
 
     TextLayout layout{.lines = std::move(paragraph.lines),
                       .width = box.width.value_or(paragraph.width * scale),
@@ -189,7 +193,8 @@ TextLayout LayOutText(const StyledText& text, const Font& font, double size, con
         line.baseline = top + line.baseline * scale;
         double pen = line.x;
         for (std::size_t index = line.begin; index < line.end; ++index) {
-            PlacedCharacter placed{.character = text[index], .x = pen, .advance = breaker.AdvanceAt(index) * scale};
+            PlacedCharacter placed{
+                .character = text[index], .x = pen, .advance = breaker.AdvanceAt(index) * scale};
             placed.character.size *= scale;
             pen += placed.advance;
             layout.characters.push_back(placed);

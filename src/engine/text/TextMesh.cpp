@@ -50,7 +50,9 @@ TextMesh::TextMesh(const TextLayout& layout, Font& font, Rgb color, const TextDe
     const double rim = decoration.outline ? decoration.outline->width * layout.scale : 0;
     if (const auto& shadow = decoration.shadow) {
         AddLayer(layout, font,
-                 {.color = Rgba::From(shadow->color, shadow->alpha), .rim = rim, .offset = shadow->offset * layout.scale});
+                 {.color = Rgba::From(shadow->color, shadow->alpha),
+                  .rim = rim,
+                  .offset = shadow->offset * layout.scale});
     }
     if (rim > 0) {
         AddLayer(layout, font, {.color = Rgba::From(decoration.outline->color), .rim = rim, .hollow = true});
@@ -79,21 +81,25 @@ void TextMesh::AddLayer(const TextLayout& layout, Font& font, const Layer& layer
 void TextMesh::AddGlyph(const StyledCharacter& character, Point pen, Font& font, const Layer& layer) {
     const double density = font.PixelsPerUnit();
     const Raster raster = RasterFor(character.size * density);
-    const double rim = std::min(std::ceil(layer.rim * density / raster.magnification / rimStep) * rimStep, widestRim);
+    const double rim =
+        std::min(std::ceil(layer.rim * density / raster.magnification / rimStep) * rimStep, widestRim);
     const AtlasGlyph& glyph = font.Glyph({character.code, raster.pixelsPerEm, rim, layer.hollow});
     if (!glyph.page) {
         return;
     }
     const auto toPixels = [&](Point units) {
         const Point pixels = units * density;
-        return _placement == GlyphPlacement::WholePixels ? Point{std::round(pixels.x), std::round(pixels.y)} : pixels;
+        return _placement == GlyphPlacement::WholePixels ? Point{std::round(pixels.x), std::round(pixels.y)}
+                                                         : pixels;
     };
-    const Point corner = (toPixels(pen) + toPixels(layer.offset) + glyph.offset * raster.magnification) * (1 / density);
+    const Point corner =
+        (toPixels(pen) + toPixels(layer.offset) + glyph.offset * raster.magnification) * (1 / density);
     const double unitsPerPixel = raster.magnification / density;
-    AddQuad(glyph.page,
-            {.destination = {corner.x, corner.y, glyph.source.width * unitsPerPixel, glyph.source.height * unitsPerPixel},
-             .source = glyph.source,
-             .color = layer.keepsMarkupColors && character.color ? Rgba::From(*character.color) : layer.color});
+    AddQuad(glyph.page, {.destination = {corner.x, corner.y, glyph.source.width * unitsPerPixel,
+                                         glyph.source.height * unitsPerPixel},
+                         .source = glyph.source,
+                         .color = layer.keepsMarkupColors && character.color ? Rgba::From(*character.color)
+                                                                             : layer.color});
 }
 
 void TextMesh::AddQuad(const std::shared_ptr<TexturePage>& page, const TexturedQuad& quad) {

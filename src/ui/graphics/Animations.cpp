@@ -20,7 +20,8 @@ constexpr double damageBlur = 4;
 
 void Fade(DisplayObject& target, double seconds, Range alpha, Completion onComplete) {
     target.SetAlpha(alpha.start);
-    Animate(target, seconds, {.alpha = alpha.end, .transition = Easing::EaseIn, .onComplete = std::move(onComplete)});
+    Animate(target, seconds,
+            {.alpha = alpha.end, .transition = Easing::EaseIn, .onComplete = std::move(onComplete)});
 }
 
 void StartBlinkCycle(DisplayObject& target, Blink blink);
@@ -41,9 +42,12 @@ Range AlphaOf(const Blink& blink) {
 void StartBlinkCycle(DisplayObject& target, Blink blink) {
     const Range alpha = AlphaOf(blink);
     const auto back = [&target, blink, alpha] {
-        Fade(target, blink.inSeconds, {alpha.end, alpha.start}, [&target, blink] { FinishBlinkCycle(target, blink); });
+        Fade(target, blink.inSeconds, {alpha.end, alpha.start},
+             [&target, blink] { FinishBlinkCycle(target, blink); });
     };
-    const auto out = [&target, seconds = blink.outSeconds, alpha, back] { Fade(target, seconds, alpha, back); };
+    const auto out = [&target, seconds = blink.outSeconds, alpha, back] {
+        Fade(target, seconds, alpha, back);
+    };
     if (blink.delayPeriod > 0) {
         GameJuggler::DelayCall("tweenDelayedCall", blink.delayPeriod, target.Guard(out));
     } else {
@@ -52,8 +56,8 @@ void StartBlinkCycle(DisplayObject& target, Blink blink) {
 }
 
 /// A call that ends itself on its first run after `target` is gone.
-std::shared_ptr<DelayedCall> RepeatWhileAlive(engine::Owner target, std::function<void()> function, double period,
-                                              int repeatCount) {
+std::shared_ptr<DelayedCall> RepeatWhileAlive(engine::Owner target, std::function<void()> function,
+                                              double period, int repeatCount) {
     const auto self = std::make_shared<std::weak_ptr<DelayedCall>>();
     const auto run = [target = std::move(target), function = std::move(function), self] {
         if (const auto alive = target.Lock()) {
@@ -69,7 +73,8 @@ std::shared_ptr<DelayedCall> RepeatWhileAlive(engine::Owner target, std::functio
 
 } // namespace
 
-std::shared_ptr<engine::Tween> Animate(engine::Object& target, double seconds, engine::TweenProperties properties) {
+std::shared_ptr<engine::Tween> Animate(engine::Object& target, double seconds,
+                                       engine::TweenProperties properties) {
     return App::Juggler().StartTween(target, seconds, std::move(properties));
 }
 
@@ -94,12 +99,19 @@ void FadeOut(DisplayObject& target, double seconds, Completion onComplete, Range
 void PopUpAppear(DisplayObject& target, double seconds, Appearance appearance) {
     target.SetScale(appearance.scale.start);
     target.SetAlpha(appearance.alpha.start);
-    Animate(target, seconds, {.x = target.X(), .y = target.Y(), .scale = appearance.scale.end, .alpha = appearance.alpha.end,
-            .transition = Easing::EaseIn, .onComplete = std::move(appearance.onComplete)});
+    Animate(target, seconds,
+            {.x = target.X(),
+             .y = target.Y(),
+             .scale = appearance.scale.end,
+             .alpha = appearance.alpha.end,
+             .transition = Easing::EaseIn,
+             .onComplete = std::move(appearance.onComplete)});
 }
 
 void ScaleUp(DisplayObject& target, double seconds, Scaling scaling) {
-    engine::TweenProperties properties{.scale = scaling.scale.end, .transition = Easing::EaseIn, .onComplete = std::move(scaling.onComplete)};
+    engine::TweenProperties properties{.scale = scaling.scale.end,
+                                       .transition = Easing::EaseIn,
+                                       .onComplete = std::move(scaling.onComplete)};
     target.SetScale(scaling.scale.start);
     if (scaling.keepCentered) {
         properties.x = target.X();
@@ -110,7 +122,8 @@ void ScaleUp(DisplayObject& target, double seconds, Scaling scaling) {
 }
 
 void SwoopIntoScreen(DisplayObject& target, double seconds, double swoopToScale) {
-    AnimateAndReturn(target, seconds, {.scale = target.Scale() * swoopToScale, .alpha = 0, .transition = Easing::EaseIn},
+    AnimateAndReturn(target, seconds,
+                     {.scale = target.Scale() * swoopToScale, .alpha = 0, .transition = Easing::EaseIn},
                      {.scale = target.Scale(), .alpha = target.Alpha(), .transition = Easing::EaseIn});
 }
 
@@ -132,8 +145,9 @@ void BattleDamage(DisplayObject& target, double seconds) {
 
 void LoopAnimate(engine::Object& target, std::function<void()> animation, const Loop& loop) {
     const auto call = RepeatWhileAlive(target, std::move(animation), loop.period, loop.repeatCount);
-    GameJuggler::Add(call, "loopAnimateDelayedCall" + (loop.ID.empty() ? "" : "-" + loop.ID),
-                     {.appendRandomID = loop.appendRandomID, .removeOnScreenChange = loop.removeOnScreenChange});
+    GameJuggler::Add(
+        call, "loopAnimateDelayedCall" + (loop.ID.empty() ? "" : "-" + loop.ID),
+        {.appendRandomID = loop.appendRandomID, .removeOnScreenChange = loop.removeOnScreenChange});
     call->RunNow();
 }
 
@@ -143,7 +157,8 @@ void Shake(DisplayObject& target, const Shaking& shaking) {
         return;
     }
     const engine::Point home = target.Position();
-    const engine::Point reach = engine::Point{target.Width(), target.Height()} * (shaking.distancePercentage / 100);
+    const engine::Point reach =
+        engine::Point{target.Width(), target.Height()} * (shaking.distancePercentage / 100);
     auto jitter = [&target, home, reach, runsLeft = shaking.shakes]() mutable {
         const auto stray = [](double distance) { return (App::Random().Next() - 0.5) * distance; };
         target.SetPosition(--runsLeft > 0 ? home + engine::Point{stray(reach.x), stray(reach.y)} : home);

@@ -40,7 +40,8 @@ public:
     }
 
     void RemoveOldest(Type type) {
-        const auto oldest = std::ranges::find_if(_rows, [&](const Row& row) { return row.Matches(type, {}); });
+        const auto oldest =
+            std::ranges::find_if(_rows, [&](const Row& row) { return row.Matches(type, {}); });
         if (oldest != _rows.end()) {
             oldest->effect->Dispose();
         }
@@ -66,7 +67,8 @@ private:
         EffectLocation location;
 
         [[nodiscard]] bool Matches(std::optional<Type> wanted, std::optional<EffectLocation> at) const {
-            return !effect->IsDisposed() && wanted.value_or(type) == type && at.value_or(location) == location;
+            return !effect->IsDisposed() && wanted.value_or(type) == type &&
+                   at.value_or(location) == location;
         }
     };
 

@@ -29,7 +29,8 @@ EffectRegistry<EffectType>& Registry() {
 }
 
 void ClearAfter(engine::Sprite& effect, double seconds, const std::string& ID) {
-    GameJuggler::DelayCall(ID, seconds, effect.Guard([&effect] { effect.Dispose(); }), {.appendRandomID = true});
+    GameJuggler::DelayCall(ID, seconds, effect.Guard([&effect] { effect.Dispose(); }),
+                           {.appendRandomID = true});
 }
 
 EffectPtr CreateGlow(const engine::DisplayObject& choice, engine::Rgb color) {
@@ -49,8 +50,9 @@ EffectPtr CreateGlow(const engine::DisplayObject& choice, engine::Rgb color) {
 
 EffectPtr CreateFrameAnimation(EffectType type, const EffectProperties& properties) {
     auto effect = std::make_shared<engine::Sprite>();
-    const auto clip = effect->Add<engine::MovieClip>(Assets::Manager().GetTextures("effects/" + properties.ID),
-                                                     properties.frameRate.value_or(App::frameRate));
+    const auto clip =
+        effect->Add<engine::MovieClip>(Assets::Manager().GetTextures("effects/" + properties.ID),
+                                       properties.frameRate.value_or(App::frameRate));
     clip->CenterPivot();
     const std::string name = "effect-" + Strings::ToLower(Strings::str_replace(" ", "", ToText(type)));
     const std::string ID = GameJuggler::Add(clip, name, {.appendRandomID = true});
@@ -83,7 +85,8 @@ EffectPtr ApplyEffect(const engine::DisplayObject* target, EffectType type, Effe
         Registry().RemoveOldest(type);
     }
 
-    EffectPtr effect = isGlow ? CreateGlow(*target, properties.glowColor) : CreateFrameAnimation(type, properties);
+    EffectPtr effect =
+        isGlow ? CreateGlow(*target, properties.glowColor) : CreateFrameAnimation(type, properties);
     effect->SetTouchable(false);
     Registry().Add(effect, type, location);
     Debug::Trace("Added new effect:{} (now: {})", ToText(type), Registry().Count(type));

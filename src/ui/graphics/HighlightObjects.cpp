@@ -36,7 +36,8 @@ void Highlight(engine::DisplayObject& target, Options options) {
     RemoveHighlightedDisplayObject();
 
     const ScreenMetrics& screen = App::Metrics();
-    const auto overlay = App::CurrentMain().Container().Add<engine::Quad>(screen.maxWidth, screen.maxHeight, engine::black);
+    const auto overlay =
+        App::CurrentMain().Container().Add<engine::Quad>(screen.maxWidth, screen.maxHeight, engine::black);
     overlay->SetAlpha(overlayAlpha);
     overlay->SetMask(CreateHole(target), engine::MaskMode::Inverted);
     RunLocal<Spotlight>().screenOverlay = overlay;

@@ -106,25 +106,45 @@ ParticleKind GetParticleKind(ParticleType type) {
     using Home = ParticleKind::Home;
     switch (type) {
     case ParticleType::ChoiceButton:
-        return {.cap = 1, .emitter = "particle-config-sparkling", .emissionSeconds = 1,
-                .home = Home::HostedScreen, .setUp = SetUpChoiceButton};
+        return {.cap = 1,
+                .emitter = "particle-config-sparkling",
+                .emissionSeconds = 1,
+                .home = Home::HostedScreen,
+                .setUp = SetUpChoiceButton};
     case ParticleType::TapPowerButton:
-        return {.cap = 5, .emitter = "particle-config-circle", .emissionSeconds = 0.3, .setUp = SetUpTapPowerButton};
+        return {.cap = 5,
+                .emitter = "particle-config-circle",
+                .emissionSeconds = 0.3,
+                .setUp = SetUpTapPowerButton};
     case ParticleType::MainTap:
-        return {.cap = 10, .emitter = "particle-config-spirited", .texture = "particles/multi-blur",
-                .emissionSeconds = 1, .setUp = SetUpMainTap};
+        return {.cap = 10,
+                .emitter = "particle-config-spirited",
+                .texture = "particles/multi-blur",
+                .emissionSeconds = 1,
+                .setUp = SetUpMainTap};
     case ParticleType::MainInwards:
-        return {.cap = 1, .atCap = ParticleKind::AtCap::Refuse, .emitter = "particle-config-inwards", .setUp = SetUpMainInwards};
+        return {.cap = 1,
+                .atCap = ParticleKind::AtCap::Refuse,
+                .emitter = "particle-config-inwards",
+                .setUp = SetUpMainInwards};
     case ParticleType::Timewarp:
-        return {.cap = 10, .emitter = "particle-config-timewarp", .emissionSeconds = 0.3, .setUp = SetUpTimewarp};
+        return {
+            .cap = 10, .emitter = "particle-config-timewarp", .emissionSeconds = 0.3, .setUp = SetUpTimewarp};
     case ParticleType::AlienEngine:
         return {.cap = 100, .emitter = "particle-config-engine", .childIndex = 0, .setUp = SetUpAlienEngine};
     case ParticleType::AchievementChestSparkles:
         return {.cap = 100, .emitter = "particle-config-sparkling", .setUp = SetUpAchievementChestSparkles};
     case ParticleType::ChestSparkles:
-        return {.cap = 100, .emitter = "particle-config-sparkling", .home = Home::TargetsParent, .setUp = SetUpChestSparkles};
+        return {.cap = 100,
+                .emitter = "particle-config-sparkling",
+                .home = Home::TargetsParent,
+                .setUp = SetUpChestSparkles};
     case ParticleType::FireworksSingle:
-        return {.cap = 100, .emitter = "particle-config-fireworks", .emissionSeconds = 0.1, .childIndex = 1, .setUp = SetUpFireworksSingle};
+        return {.cap = 100,
+                .emitter = "particle-config-fireworks",
+                .emissionSeconds = 0.1,
+                .childIndex = 1,
+                .setUp = SetUpFireworksSingle};
     }
     throw std::invalid_argument("Unknown particle type");
 }

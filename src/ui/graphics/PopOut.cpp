@@ -28,7 +28,8 @@ std::shared_ptr<engine::TextField> CreateText(const PopOutProperties& properties
 
 std::shared_ptr<engine::Image> CreateBack(PopOutBack kind) {
     const ThemeRecord& theme = App::CurrentTheme();
-    auto back = Assets::CreateImage("pop-outs/" + theme.imagePath + (kind == PopOutBack::Side ? "/side" : "/center"));
+    auto back =
+        Assets::CreateImage("pop-outs/" + theme.imagePath + (kind == PopOutBack::Side ? "/side" : "/center"));
     back->SetColor(theme.darkColor);
     Scale::scale9Gridify(*back, backCenterFraction);
     return back;
@@ -44,7 +45,8 @@ PopOut::PopOut(const PopOutProperties& properties) {
 
     back->SetSize(size.width, size.height);
     back->SetScale(properties.flipX ? -1 : 1, properties.flipY ? -1 : 1);
-    text->SetPosition(margin.x - (properties.flipX ? size.width : 0), margin.y - (properties.flipY ? size.height : 0));
+    text->SetPosition(margin.x - (properties.flipX ? size.width : 0),
+                      margin.y - (properties.flipY ? size.height : 0));
 
     SetTouchGroup(true);
     AddChild(back);

@@ -41,7 +41,8 @@ std::string WithoutTags(std::string_view text) {
 }
 
 void PlaceBeside(PopOut& popOut, const engine::DisplayObject& target, PopOutPosition position) {
-    const engine::Point targetCenter = Position::GetGlobalXY(target) + engine::Point{target.Width() / 2, target.Height() / 2};
+    const engine::Point targetCenter =
+        Position::GetGlobalXY(target) + engine::Point{target.Width() / 2, target.Height() / 2};
     const engine::Point direction = DirectionOf(position);
     popOut.CenterPivot();
     popOut.SetPosition(targetCenter.x + direction.x * (target.Width() + popOut.Width()) / 2,

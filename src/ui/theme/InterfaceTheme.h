@@ -8,7 +8,7 @@
 namespace engine {
 class DisplayObject;
 class TextField;
-}
+} // namespace engine
 
 namespace controls {
 class Button;

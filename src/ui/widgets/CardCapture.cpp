@@ -22,7 +22,8 @@ void CaptureCard(const std::string& cardID, double newScale) {
         const auto view = std::make_shared<Card>(std::move(card));
         view->RescaleGlowFilter();
         const double pixelsPerUnit = App::Metrics().contentScale * newScale;
-        Graphics::SaveToDesktop(App::DisplayEngine().DrawToBitmap(*view, pixelsPerUnit), "wickerlore-cards/" + cardID + ".png");
+        Graphics::SaveToDesktop(App::DisplayEngine().DrawToBitmap(*view, pixelsPerUnit),
+                                "wickerlore-cards/" + cardID + ".png");
     };
     Assets::UpdateCardPortraitAssets(AssetMethod::Add, {cardID}, {.onComplete = capture});
 }

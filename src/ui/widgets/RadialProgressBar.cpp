@@ -86,7 +86,8 @@ void RadialProgressBar::DrawPie() {
     const engine::Point center{radius, radius};
     const auto cornerAt = [&](double turns) {
         const double angle = turns * 2 * std::numbers::pi;
-        return center + engine::Point{std::sin(angle), -std::cos(angle)} * (radius / std::cos(std::numbers::pi / sides));
+        return center + engine::Point{std::sin(angle), -std::cos(angle)} *
+                            (radius / std::cos(std::numbers::pi / sides));
     };
 
     const double turns = std::min(_value, 1.0);

@@ -15,12 +15,12 @@ TEST(Utf8, RoundTripsEverySequenceLength) {
 
 TEST(Utf8, ReplacesEachByteOfABrokenSequenceAndKeepsWhatFollows) {
     const std::pair<std::string_view, std::u32string_view> cases[] = {
-        {"\x80z", U"\uFFFDz"},                               // stray trail byte
-        {"\xE2\x82z", U"\uFFFD\uFFFDz"},                     // interrupted
-        {"z\xF0\x9F", U"z\uFFFD\uFFFD"},                     // cut off
-        {"\xC0\xBC", U"\uFFFD\uFFFD"},                       // overlong "<"
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},             // surrogate
-        {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},   // beyond Unicode
+        {"\x80z", U"\uFFFDz"},                             // stray trail byte
+        {"\xE2\x82z", U"\uFFFD\uFFFDz"},                   // interrupted
+        {"z\xF0\x9F", U"z\uFFFD\uFFFD"},                   // cut off
+        {"\xC0\xBC", U"\uFFFD\uFFFD"},                     // overlong "<"
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},           // surrogate
+        {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"}, // beyond Unicode
         {"\xFFz", U"\uFFFDz"},
     };
     for (const auto& [bytes, expected] : cases) {
@@ -29,7 +29,8 @@ TEST(Utf8, ReplacesEachByteOfABrokenSequenceAndKeepsWhatFollows) {
 }
 
 TEST(Markup, FontTagsNestAndRestoreTheOuterStyle) {
-    const StyledText text = ParseMarkup("a<FONT COLOR=\"#DBFF\" SIZE='+5'>b<font size=-2>c</font>d</FONT>e", 10);
+    const StyledText text =
+        ParseMarkup("a<FONT COLOR=\"#DBFF\" SIZE='+5'>b<font size=-2>c</font>d</FONT>e", 10);
     ASSERT_EQ(ToPlainText(text), "abcde");
     const std::pair<std::optional<Rgb>, double> expected[] = {
         {std::nullopt, 10}, {0x00DBFF, 15}, {0x00DBFF, 13}, {0x00DBFF, 15}, {std::nullopt, 10}};
@@ -39,7 +40,8 @@ TEST(Markup, FontTagsNestAndRestoreTheOuterStyle) {
 }
 
 TEST(Markup, ReadsBreaksAndEntities) {
-    EXPECT_EQ(ToPlainText(ParseMarkup("a<br>b<BR/>c<br />d\r\n&lt;br&gt; &amp;amp;", 10)), "a\nb\nc\nd\n<br> &amp;");
+    EXPECT_EQ(ToPlainText(ParseMarkup("a<br>b<BR/>c<br />d\r\n&lt;br&gt; &amp;amp;", 10)),
+              "a\nb\nc\nd\n<br> &amp;");
 }
 
 TEST(Markup, AnythingBrokenStaysInTheText) {

@@ -46,7 +46,8 @@ TEST(TextField, ItsBoxFollowsTheTextOnlyOnAutomaticSides) {
                                                {AutoSize::Horizontal, {35, 50}},
                                                {AutoSize::Vertical, {20, 20}},
                                                {AutoSize::BothDirections, {35, 10}}};
-    const auto field = std::make_shared<TextField>(Size{20, 50}, "one two", TextFormat{.font = BlockFont(), .size = 10});
+    const auto field =
+        std::make_shared<TextField>(Size{20, 50}, "one two", TextFormat{.font = BlockFont(), .size = 10});
     for (const auto& [autoSize, size] : cases) {
         field->SetAutoSize(autoSize);
         EXPECT_EQ((Size{field->Width(), field->Height()}), size);

@@ -70,7 +70,8 @@ TEST(TextLayout, ShrinksOnlyAsFarAsItMust) {
 }
 
 TEST(TextLayout, ShrinksRatherThanSplitAWordAndEndsInAnImpossibleBox) {
-    EXPECT_EQ(LinesOf(LayOut("abcdefgh", {.width = 30, .height = 50, .shrinkToFit = true})), Lines{"abcdefgh"});
+    EXPECT_EQ(LinesOf(LayOut("abcdefgh", {.width = 30, .height = 50, .shrinkToFit = true})),
+              Lines{"abcdefgh"});
     EXPECT_GT(LayOut("some words", {.width = 0, .height = 0, .shrinkToFit = true}).scale, 0);
 }
 

@@ -30,11 +30,14 @@ public:
 } // namespace
 
 std::shared_ptr<Font> BlockFont(double pixelsPerUnit) {
-    return std::make_shared<Font>(std::make_shared<BlockFace>(), nullptr, std::make_shared<GlyphAtlas>(pixelsPerUnit));
+    return std::make_shared<Font>(std::make_shared<BlockFace>(), nullptr,
+                                  std::make_shared<GlyphAtlas>(pixelsPerUnit));
 }
 
 FontLibrary BakedFonts(platform::Device& device, double pixelsPerUnit) {
-    const auto read = [&](const std::string& name) { return device.files.Read("assets/fonts/" + name).value_or(""); };
+    const auto read = [&](const std::string& name) {
+        return device.files.Read("assets/fonts/" + name).value_or("");
+    };
     FontLibrary fonts(pixelsPerUnit);
     const bool hasFallback = fonts.AddTrueTypeFont("Arial", read("Arial.ttf"));
     fonts.SetFallback("Arial");

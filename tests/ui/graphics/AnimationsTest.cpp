@@ -29,7 +29,12 @@ TEST_F(AnimationsTest, ASwoopReturnsToTheScaleAndAlphaOfItsStart) {
 }
 
 TEST_F(AnimationsTest, ABlinkPausesBeforeEveryCycleAndCompletesAfterTheLast) {
-    Animations::FadeOutIn(*target, {.outSeconds = 0.2, .inSeconds = 0.2, .repeatCount = 2, .delayPeriod = 1, .reverse = true, .onComplete = count});
+    Animations::FadeOutIn(*target, {.outSeconds = 0.2,
+                                    .inSeconds = 0.2,
+                                    .repeatCount = 2,
+                                    .delayPeriod = 1,
+                                    .reverse = true,
+                                    .onComplete = count});
     for (int cycle = 0; cycle < 2; ++cycle) {
         EXPECT_EQ(calls, 0);
         Wait(1);
@@ -40,7 +45,8 @@ TEST_F(AnimationsTest, ABlinkPausesBeforeEveryCycleAndCompletesAfterTheLast) {
     }
     EXPECT_EQ(calls, 1);
 
-    Animations::FadeOutIn(*target, {.outSeconds = 0.2, .inSeconds = 0.2, .repeatCount = 0, .onComplete = count});
+    Animations::FadeOutIn(*target,
+                          {.outSeconds = 0.2, .inSeconds = 0.2, .repeatCount = 0, .onComplete = count});
     Wait(4.2);
     EXPECT_EQ(target->Alpha(), 0);
     EXPECT_EQ(calls, 1);
@@ -88,7 +94,8 @@ TEST_F(AnimationsTest, OverlappingShakesStayNearAndEndAtHome) {
 
 TEST_F(AnimationsTest, NothingCompletesOnceTheTargetIsGone) {
     Animations::FadeOut(*target, 0.2, count);
-    Animations::FadeOutIn(*target, {.outSeconds = 0.1, .inSeconds = 0.1, .delayPeriod = 0.2, .onComplete = count});
+    Animations::FadeOutIn(*target,
+                          {.outSeconds = 0.1, .inSeconds = 0.1, .delayPeriod = 0.2, .onComplete = count});
     Animations::BattleDamage(*target, 0.4);
     Animations::Shake(*target);
     Wait(0.1);

@@ -28,7 +28,11 @@ protected:
 TEST_F(PopOutsTest, ABubbleTouchesItsTargetOnTheNamedSideHoweverItIsFlipped) {
     for (const bool flip : {false, true}) {
         const auto boundsAt = [&](PopOutPosition position) {
-            const auto bubble = PopOutWithTimeout({.text = "A text that is much too long for one line", .maxWidth = 100, .flipX = flip, .flipY = flip}, position, *target);
+            const auto bubble = PopOutWithTimeout({.text = "A text that is much too long for one line",
+                                                   .maxWidth = 100,
+                                                   .flipX = flip,
+                                                   .flipY = flip},
+                                                  position, *target);
             EXPECT_TRUE(bubble->ChildAt(0)->Bounds().Encloses(bubble->ChildAt(1)->Bounds()));
             EXPECT_EQ(bubble->ChildAt(1)->Width(), 100);
             return bubble->Bounds();
@@ -58,7 +62,8 @@ TEST_F(PopOutsTest, TheTimeOutFollowsTheLengthOfTheTextWithoutMarkup) {
 
 TEST_F(PopOutsTest, OnlyATouchableBubbleTakesTheTap) {
     PopOutWithTimeout({.text = "Through"}, PopOutPosition::Center, *target, {.timeout = 0});
-    const auto touchable = PopOutWithTimeout({.text = "Tap me"}, PopOutPosition::Center, *target, {.isTouchable = true});
+    const auto touchable =
+        PopOutWithTimeout({.text = "Tap me"}, PopOutPosition::Center, *target, {.isTouchable = true});
     Tap(onTarget);
     EXPECT_TRUE(touchable->IsDisposed());
     EXPECT_EQ(targetTaps, 0);
@@ -84,7 +89,8 @@ TEST_F(PopOutsTest, TheSpotlightDarkensAllButItsTargetAndGoesOnATapOnTheDark) {
 TEST_F(PopOutsTest, ATapThatStartsTheNextSpotlightDoesNotAlsoEndIt) {
     int steps = 0;
     const auto next = [&] {
-        HighlightObjects::Highlight(*target, {.onClick = [&] { ++steps; }, .addOnClickFunctionToTarget = true});
+        HighlightObjects::Highlight(*target,
+                                    {.onClick = [&] { ++steps; }, .addOnClickFunctionToTarget = true});
     };
     HighlightObjects::Highlight(*target, {.onClick = next, .addOnClickFunctionToTarget = true});
     Tap(onTarget);

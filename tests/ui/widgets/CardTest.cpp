@@ -48,21 +48,24 @@ protected:
 TEST_F(CardTest, ACardThatIsNotOwnedKeepsItsSecret) {
     LoadPortrait();
     const auto full = AddCard(false, CardScale::Full);
-    EXPECT_THAT(PartsOf(*full), ElementsAre("faces/default", "portraits/secret", "Unknown", "???", "types/character", "faces/overlay"));
+    EXPECT_THAT(PartsOf(*full), ElementsAre("faces/default", "portraits/secret", "Unknown", "???",
+                                            "types/character", "faces/overlay"));
     EXPECT_EQ(full->Alpha(), 1);
     EXPECT_EQ(AddCard(false, CardScale::Half)->Alpha(), 0.5);
 }
 
 TEST_F(CardTest, AnOwnedCardTakesItsPortraitOnceThatIsLoaded) {
     const auto card = AddCard(true, CardScale::Half);
-    EXPECT_THAT(PartsOf(*card), ElementsAre("faces/default", "portraits/default", "Name", "Words", "types/character"));
+    EXPECT_THAT(PartsOf(*card),
+                ElementsAre("faces/default", "portraits/default", "Name", "Words", "types/character"));
     LoadPortrait();
     card->ReloadCardPortrait();
     EXPECT_EQ(PartsOf(*card)[1], Assets::CardPortraitName(cardID));
     EXPECT_NEAR(card->Width(), Card::fullWidth / 2, 0.5);
 
     EXPECT_THAT(PartsOf(*AddCard(true, CardScale::Quarter)),
-                ElementsAre("faces/default-thumb", "base-set/NHd69eSI-thumb", "Name", "Words", "types/character-thumb"));
+                ElementsAre("faces/default-thumb", "base-set/NHd69eSI-thumb", "Name", "Words",
+                            "types/character-thumb"));
 }
 
 TEST_F(CardTest, InTheCollectionOneTapCentresASmallCardAndTheNextOpensIt) {

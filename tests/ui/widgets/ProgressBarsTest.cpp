@@ -13,7 +13,8 @@ namespace {
 class ProgressBarsTest : public UiTest {
 protected:
     static std::shared_ptr<RadialProgressBar> AddDial() {
-        return App::StageLayer().Add<RadialProgressBar>(RadialProgressBar::Textures{.progress = "progress-bars/theme-001/radial/progress"});
+        return App::StageLayer().Add<RadialProgressBar>(
+            RadialProgressBar::Textures{.progress = "progress-bars/theme-001/radial/progress"});
     }
 
     static std::shared_ptr<EnhancedProgressBar> AddBar() {

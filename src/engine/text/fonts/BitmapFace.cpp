@@ -110,7 +110,8 @@ std::optional<GlyphMask> CutOut(const platform::Bitmap& sheet, const pugi::xml_n
     const int top = glyph.attribute("y").as_int();
     const int width = glyph.attribute("width").as_int();
     const int height = glyph.attribute("height").as_int();
-    if (std::min({left, top, width, height}) < 0 || width > sheet.width - left || height > sheet.height - top) {
+    if (std::min({left, top, width, height}) < 0 || width > sheet.width - left ||
+        height > sheet.height - top) {
         return std::nullopt;
     }
     GlyphMask mask = GlyphMask::Blank(glyph.attribute("xoffset").as_int(),

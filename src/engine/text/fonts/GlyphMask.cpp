@@ -57,8 +57,8 @@ GlyphMask Dilate(const GlyphMask& mask, double radius) {
         return mask;
     }
     const auto reach = static_cast<int>(std::ceil(radius));
-    GlyphMask grown =
-        GlyphMask::Blank(mask.left - reach, mask.top - reach, mask.width + 2 * reach, mask.height + 2 * reach);
+    GlyphMask grown = GlyphMask::Blank(mask.left - reach, mask.top - reach, mask.width + 2 * reach,
+                                       mask.height + 2 * reach);
     const std::vector<PenDot> pen = MakePen(radius, reach, grown.width);
     for (int y = 0; y < mask.height; ++y) {
         for (int x = 0; x < mask.width; ++x) {

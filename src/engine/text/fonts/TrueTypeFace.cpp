@@ -44,10 +44,12 @@ public:
             return {};
         }
         const FT_GlyphSlotRec& glyph = *_face->glyph;
-        GlyphMask mask = GlyphMask::Blank(glyph.bitmap_left, -glyph.bitmap_top,
-                                          static_cast<int>(glyph.bitmap.width), static_cast<int>(glyph.bitmap.rows));
+        GlyphMask mask =
+            GlyphMask::Blank(glyph.bitmap_left, -glyph.bitmap_top, static_cast<int>(glyph.bitmap.width),
+                             static_cast<int>(glyph.bitmap.rows));
         for (int y = 0; y < mask.height && mask.width > 0; ++y) {
-            const unsigned char* row = glyph.bitmap.buffer + static_cast<std::ptrdiff_t>(y) * glyph.bitmap.pitch;
+            const unsigned char* row =
+                glyph.bitmap.buffer + static_cast<std::ptrdiff_t>(y) * glyph.bitmap.pitch;
             std::copy_n(row, mask.width, &mask.coverage[mask.IndexOf(0, y)]);
         }
         return mask;
