@@ -14,6 +14,7 @@ constexpr const char* rowFormat = "{:<44} {:>9} {:>9} {:>7} {:>6}  {}\n";
 struct Figure {
     double milliseconds = 0;
     std::optional<int> drawCalls;
+    std::optional<int> drawnFrames;
 };
 
 class MedianCollector : public benchmark::BenchmarkReporter {
@@ -33,6 +34,9 @@ public:
                 figure.milliseconds = run.GetAdjustedRealTime();
                 if (const auto calls = run.counters.find(drawCallsCounter); calls != run.counters.end()) {
                     figure.drawCalls = static_cast<int>(calls->second.value);
+                }
+                if (const auto drawn = run.counters.find(drawnFramesCounter); drawn != run.counters.end()) {
+                    figure.drawnFrames = static_cast<int>(drawn->second.value);
                 }
             }
         }
@@ -54,10 +58,15 @@ bool PrintRow(const Measure& measure, const std::map<std::string, Figure>& figur
         ratio = figure.milliseconds / *floor;
     }
     const bool missed = (measure.maxRatio && ratio > measure.maxRatio) ||
-                        (measure.maxDrawCalls && figure.drawCalls > measure.maxDrawCalls);
+                        (measure.maxDrawCalls && figure.drawCalls > measure.maxDrawCalls) ||
+                        (measure.maxDrawnFrames && figure.drawnFrames > measure.maxDrawnFrames);
     std::string target = Cell(measure.maxRatio, "at most {:.3g} times ");
     target += target.empty() ? "" : '"' + measure.floor + '"';
     target += Cell(measure.maxDrawCalls, "; at most {} calls");
+    if (measure.maxDrawnFrames) {
+        target += fmt::format("{} frames drawn, at most {}", figure.drawnFrames.value_or(0),
+                              *measure.maxDrawnFrames);
+    }
     fmt::print(rowFormat, measure.name, fmt::format("{:.3f}", figure.milliseconds), Cell(floor, "{:.3f}"),
                Cell(ratio, "{:.2f}"), Cell(figure.drawCalls, "{}"), target + (missed ? "  MISSED" : ""));
     return !missed;

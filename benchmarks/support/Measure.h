@@ -13,6 +13,8 @@ namespace bench {
 inline constexpr const char* floorName = "one full-screen image";
 /// The counter in which a measure reports its draw calls.
 inline constexpr const char* drawCallsCounter = "drawCalls";
+/// The counter in which a measure reports how many of its frames were drawn at all.
+inline constexpr const char* drawnFramesCounter = "drawnFrames";
 
 /// One row of the table: a piece of work, and what it may cost beside another measure of the same run.
 struct Measure {
@@ -21,6 +23,7 @@ struct Measure {
     std::string floor = floorName;
     std::optional<double> maxRatio;
     std::optional<int> maxDrawCalls;
+    std::optional<int> maxDrawnFrames;
 };
 
 /// Runs the measures in interleaved rounds and prints their medians. Tells whether all met their targets.

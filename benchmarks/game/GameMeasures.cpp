@@ -1,0 +1,240 @@
+#include "game/GameMeasures.h"
+
+#include "core/App.h"
+#include "core/display/ScreenSizer.h"
+#include "engine/Engine.h"
+#include "model/save/SaveText.h"
+#include "player/UserData.h"
+#include "support/play/Player.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
+namespace bench {
+namespace {
+
+using namespace wickerlore;
+using play::Player;
+
+constexpr const char* realFrameName = "one frame of real time";
+constexpr const char* busyName = "busy play: update and draw";
+constexpr const char* quietFirstChapterName = "income, chapter 1: update and draw";
+constexpr platform::PixelSize screenSize{.width = 640, .height = 1136};
+/// A tap every third frame is ten a second.
+constexpr int framesPerTap = 3;
+/// So much income that every second throws the most particles.
+constexpr double fullIncome = 1000;
+/// Far enough from the next chapter that no chest interrupts the measure.
+constexpr double busyChapter = 10'000;
+constexpr double highestOffset = 3'000'024;
+
+play::DriverOptions Options() {
+    play::DriverOptions options;
+    options.device.launch.size = screenSize;
+    return options;
+}
+
+UserStructure Busy(double chapter = busyChapter) {
+    UserStructure save = play::UndisturbedPlayer(chapter);
+    play::Hero(save).statistics.income = fullIncome;
+    return save;
+}
+
+/// The scene, clear of the list and the bottom row.
+engine::Point ScenePoint() {
+    return {160, App::Metrics().maxHeight - 120};
+}
+
+/// One frame of the game, drawn to completion when drawing is on.
+void Frame(Player& player) {
+    player.Wait(Player::frameSeconds);
+    App::DisplayEngine().FinishDrawing();
+}
+
+/// Plays frames, tapping ten times a second, and reports the median draw calls of the drawn ones.
+void Play(benchmark::State& state, Player& player, bool tapping) {
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame(player);
+    }
+    (void)player.TakeStats();
+    int frame = 0;
+    for (auto _ : state) {
+        if (tapping && frame % framesPerTap == 0) {
+            player.Touch(platform::TouchPhase::Began, ScenePoint(), frame % 2);
+        } else if (tapping && frame % framesPerTap == 1) {
+            player.Touch(platform::TouchPhase::Ended, ScenePoint(), (frame - 1) % 2);
+        }
+        Frame(player);
+        ++frame;
+    }
+    state.counters[drawCallsCounter] = player.TakeStats().drawCalls;
+}
+
+void BusyPlay(benchmark::State& state, bool drawing, const UserStructure& save, bool tapping = true) {
+    Player player(save, Options());
+    player.SetDrawing(drawing);
+    Play(state, player, tapping);
+    player.Quit();
+}
+
+void ScrollUpgrades(benchmark::State& state) {
+    Player player(Busy(), Options());
+    player.SetDrawing(true);
+    player.TapOn("Open");
+    player.Wait(1);
+    const double top = 300;
+    const double bottom = App::Metrics().maxHeight - 120;
+    player.Touch(platform::TouchPhase::Began, {160, bottom});
+    int frame = 0;
+    for (auto _ : state) {
+        // Up and down over two seconds, so that the list keeps moving and never settles.
+        const double phase = (frame++ % 60) / 30.0;
+        const double y = phase < 1 ? bottom - (bottom - top) * phase : top + (bottom - top) * (phase - 1);
+        player.Touch(platform::TouchPhase::Moved, {160, y});
+        Frame(player);
+    }
+    player.Touch(platform::TouchPhase::Ended, {160, top});
+    state.counters[drawCallsCounter] = player.TakeStats().drawCalls;
+    player.Quit();
+}
+
+void RewardWithFireworks(benchmark::State& state) {
+    Player player(Options());
+    player.SetDrawing(true);
+    player.Choose("Accept Gifts");
+    player.WaitFor("You have received");
+    for (auto _ : state) {
+        Frame(player);
+    }
+    state.counters[drawCallsCounter] = player.TakeStats().drawCalls;
+    if (!player.Sees("You have received")) {
+        state.SkipWithError("The reward pop-up closed while it was measured.");
+    }
+    player.Quit();
+}
+
+/// From the start of the game to its first tap on the scene, with the fixed waits passed in game time only.
+void LaunchToFirstTap(benchmark::State& state) {
+    const UserStructure save = play::UndisturbedPlayer();
+    for (auto _ : state) {
+        Player player(save, Options());
+        player.SetDrawing(true);
+        player.Tap(ScenePoint());
+        App::DisplayEngine().FinishDrawing();
+        state.PauseTiming();
+        player.Quit();
+        state.ResumeTiming();
+    }
+}
+
+/// The milestones, read and left alone on a device without videos, whose offer would shake now and then: once
+/// the screen's animations are over, nothing moves, so nothing is drawn.
+void StillScreen(benchmark::State& state) {
+    play::DriverOptions options = Options();
+    options.device.hasAdvertising = false;
+    Player player(play::UndisturbedPlayer(), options);
+    player.Open(ScreenName::Milestones);
+    player.SetDrawing(true);
+    player.Wait(5);
+    (void)player.TakeStats();
+    for (auto _ : state) {
+        Frame(player);
+    }
+    state.counters[drawnFramesCounter] = player.TakeStats().drawn;
+    player.Quit();
+}
+
+UserStructure LateGame() {
+    UserStructure save = Busy(1'000'000);
+    for (const std::string& id : Data::PlayableCharacterIDs()) {
+        CharacterVars& hero = play::Hero(save, id);
+        hero.currencies.mainCurrency =
+            OffsetNumber::Restore({.baseValue = 9.87654321e305, .offset = 2'999'718});
+        for (int choice = 0; choice < 40; ++choice) {
+            hero.choiceUpgrades[fmt::format("{}-Tap Upgrades-{}", id, choice)] = 1000 + choice;
+        }
+    }
+    return save;
+}
+
+void SaveLateGame(benchmark::State& state) {
+    Player player(LateGame(), Options());
+    for (auto _ : state) {
+        UserData::SaveUserData();
+    }
+    player.Quit();
+}
+
+/// The same bytes as the late game's save text, written to a new file and synced.
+void WriteAndSync(benchmark::State& state) {
+    const std::string bytes = UserData::SerializeUserData(LateGame());
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "wickerlore-bench-save";
+    for (auto _ : state) {
+        const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (descriptor < 0 ||
+            ::write(descriptor, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+            ::fsync(descriptor) != 0) {
+            state.SkipWithError("cannot write the file");
+        }
+        ::close(descriptor);
+    }
+    std::filesystem::remove(file);
+}
+
+UserStructure TopOfTheRange() {
+    UserStructure save = Busy(1'000'000);
+    play::Hero(save).currencies.mainCurrency =
+        OffsetNumber::Restore({.baseValue = 1, .offset = highestOffset, .maximumOffsetReached = true});
+    return save;
+}
+
+} // namespace
+
+std::vector<Measure> GameMeasures() {
+    const UserStructure busy = Busy();
+    return {
+        {.name = realFrameName,
+         .run =
+             [](benchmark::State& state) {
+                 for (auto _ : state) {
+                     std::this_thread::sleep_for(std::chrono::microseconds(33'333));
+                 }
+             }},
+        {.name = busyName,
+         .run = [busy](benchmark::State& state) { BusyPlay(state, true, busy); },
+         .maxRatio = 5,
+         .maxDrawCalls = 40},
+        {.name = "busy play: update alone",
+         .run = [busy](benchmark::State& state) { BusyPlay(state, false, busy); },
+         .maxRatio = 1.0 / 3},
+        {.name = "playtest without drawing",
+         .run = [busy](benchmark::State& state) { BusyPlay(state, false, busy); },
+         .floor = realFrameName,
+         .maxRatio = 0.01},
+        {.name = "upgrade list scrolling", .run = ScrollUpgrades, .maxRatio = 8},
+        {.name = "a reward pop-up with fireworks", .run = RewardWithFireworks, .maxRatio = 8},
+        {.name = quietFirstChapterName,
+         .run = [](benchmark::State& state) { BusyPlay(state, true, Busy(1), false); },
+         .floor = realFrameName},
+        {.name = "income, chapter 1,000,000, top offset",
+         .run = [](benchmark::State& state) { BusyPlay(state, true, TopOfTheRange(), false); },
+         .floor = quietFirstChapterName,
+         .maxRatio = 1.1},
+        {.name = "a screen on which nothing moves",
+         .run = StillScreen,
+         .floor = realFrameName,
+         .maxDrawnFrames = 0},
+        {.name = "launch to first tap", .run = LaunchToFirstTap, .floor = realFrameName, .maxRatio = 30},
+        {.name = "a bare write and sync of the save", .run = WriteAndSync, .floor = realFrameName},
+        {.name = "a save of a late-game record",
+         .run = SaveLateGame,
+         .floor = "a bare write and sync of the save",
+         .maxRatio = 3},
+    };
+}
+
+} // namespace bench
