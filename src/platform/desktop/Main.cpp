@@ -10,10 +10,13 @@
 #include "platform/desktop/window/SdlWindow.h"
 
 #include <CLI/CLI.hpp>
+#include <SDL.h>
 #include <fmt/core.h>
+#include <pthread.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
 namespace platform::desktop {
 namespace {
@@ -34,7 +37,46 @@ void ShowIcon(SdlWindow& window, const Services& services) {
     }
 }
 
+/// Turns the exit signals into the window system's quit event, which wakes the main loop however deeply it
+/// sleeps. SDL's own handlers would only leave a note for the loop's next look.
+class SignalWatcher {
+public:
+    SignalWatcher() {
+        sigemptyset(&_signals);
+        for (const int signal : {SIGINT, SIGTERM, stopSignal}) {
+            sigaddset(&_signals, signal);
+        }
+        // Every thread made from now on inherits the mask, so only the watcher takes these.
+        pthread_sigmask(SIG_BLOCK, &_signals, nullptr);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        _thread = std::thread([this] { Watch(); });
+    }
+
+    ~SignalWatcher() {
+        pthread_kill(_thread.native_handle(), stopSignal);
+        _thread.join();
+    }
+
+    SignalWatcher(const SignalWatcher&) = delete;
+    SignalWatcher& operator=(const SignalWatcher&) = delete;
+
+private:
+    static constexpr int stopSignal = SIGUSR1;
+
+    void Watch() {
+        for (int signal = 0; sigwait(&_signals, &signal) == 0 && signal != stopSignal;) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    }
+
+    sigset_t _signals{};
+    std::thread _thread;
+};
+
 void Play(const LaunchOptions& options, const ApplicationFactory& makeApplication) {
+    const SignalWatcher signals;
     const std::filesystem::path applicationFolder = ProgramFolder();
     RequireAssets(applicationFolder);
     const DataFolder dataFolder(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder);

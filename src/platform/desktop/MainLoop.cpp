@@ -18,17 +18,20 @@ constexpr int framesPerSecond = 30;
 constexpr auto framePeriod = std::chrono::nanoseconds(std::chrono::seconds(1)) / framesPerSecond;
 constexpr double secondsForLastRequests = 3;
 
-/// Neither a reply nor a signal taken by another thread wakes the wait for events, so it looks up now and
-/// then.
-constexpr int minimisedWaitMs = 500;
-
 } // namespace
 
 MainLoop::MainLoop(Application& application, SdlWindow& window, Services& services)
     : _application(application),
       _window(window),
       _services(services),
-      _input(application, window.Size(), window.PixelDensity()) {}
+      _input(application, window.Size(), window.PixelDensity()) {
+    // A reply wakes a minimised game, which otherwise sleeps until the window or a signal has news.
+    _services.http.SetEndListener([] {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    });
+}
 
 void MainLoop::Run() {
     _lastFrame = _nextFrame = steady_clock::now();
@@ -60,7 +63,7 @@ void MainLoop::SleepUntilNextFrame() {
 }
 
 void MainLoop::WaitWhileMinimised() {
-    SDL_WaitEventTimeout(nullptr, minimisedWaitMs);
+    SDL_WaitEvent(nullptr);
     _services.http.Deliver();
 }
 

@@ -34,6 +34,13 @@ int CurlHttp::RequestsInFlight() const {
         std::ranges::count_if(_pending, [](const auto& entry) { return !entry.second.isBackground; }));
 }
 
+void CurlHttp::SetEndListener(std::function<void()> listener) {
+    _endListener = std::move(listener);
+    if (_network) {
+        _network->SetResultListener(_endListener);
+    }
+}
+
 void CurlHttp::Deliver() {
     while (!_pending.empty()) {
         const std::optional<NetworkThread::Result> result = _network->TakeResult();
@@ -64,6 +71,7 @@ void CurlHttp::Finish(double seconds) {
 void CurlHttp::Start(const HttpRequest& request, Pending pending) {
     if (!_network) {
         _network = std::make_unique<NetworkThread>();
+        _network->SetResultListener(_endListener);
     }
     _pending.emplace(_network->Start(request, _userAgent, _caFile), std::move(pending));
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -33,6 +34,10 @@ public:
     /// Delivers until no request is in flight, for `seconds` at most.
     void Finish(double seconds);
 
+    /// Called from another thread whenever a request has ended, so that a sleeping caller can wake and
+    /// deliver.
+    void SetEndListener(std::function<void()> listener);
+
 private:
     struct Pending {
         Callback onEnd;
@@ -44,6 +49,7 @@ private:
     std::filesystem::path _caFile;
     std::string _userAgent;
     std::map<std::uint64_t, Pending> _pending;
+    std::function<void()> _endListener;
     /// Made by the first request, so an offline game has no thread and no TLS library at work.
     std::unique_ptr<NetworkThread> _network;
 };

@@ -56,6 +56,19 @@ void NetworkThread::WaitForResult(std::chrono::steady_clock::time_point deadline
     _resultArrived.wait_until(lock, deadline, [this] { return !_results.empty(); });
 }
 
+void NetworkThread::SetResultListener(std::function<void()> listener) {
+    const std::scoped_lock lock(_mutex);
+    _resultListener = std::move(listener);
+}
+
+void NetworkThread::AddResult(Result result) {
+    _results.push_back(std::move(result));
+    _resultArrived.notify_all();
+    if (_resultListener) {
+        _resultListener();
+    }
+}
+
 void NetworkThread::Run() {
     BlockSignals();
     while (AdoptNewJobs()) {
@@ -76,8 +89,7 @@ bool NetworkThread::AdoptNewJobs() {
         if (curl_multi_add_handle(_multi.get(), handle) == CURLM_OK) {
             _running.emplace(handle, std::move(job));
         } else {
-            _results.push_back({.ticket = job.ticket, .response = {.outcome = HttpOutcome::IoError}});
-            _resultArrived.notify_all();
+            AddResult({.ticket = job.ticket, .response = {.outcome = HttpOutcome::IoError}});
         }
     }
     return !_isEnding;
@@ -91,8 +103,7 @@ void NetworkThread::CollectEndedJobs() {
         curl_multi_remove_handle(_multi.get(), job.transfer->Handle());
 
         const std::scoped_lock lock(_mutex);
-        _results.push_back({.ticket = job.ticket, .response = std::move(response)});
-        _resultArrived.notify_all();
+        AddResult({.ticket = job.ticket, .response = std::move(response)});
     }
 }
 

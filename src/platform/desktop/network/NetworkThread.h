@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -33,6 +34,9 @@ public:
     [[nodiscard]] std::optional<Result> TakeResult();
     void WaitForResult(std::chrono::steady_clock::time_point deadline);
 
+    /// Called on the network thread each time a result arrives, so that a sleeping main loop can wake.
+    void SetResultListener(std::function<void()> listener);
+
 private:
     struct Job {
         Ticket ticket = 0;
@@ -48,6 +52,7 @@ private:
     /// False once the thread is to end.
     [[nodiscard]] bool AdoptNewJobs();
     void CollectEndedJobs();
+    void AddResult(Result result);
 
     CurlLibrary _library;
     Owned<CURLM, curl_multi_cleanup> _multi;
@@ -58,6 +63,7 @@ private:
     std::condition_variable _resultArrived;
     std::vector<Job> _new;
     std::deque<Result> _results;
+    std::function<void()> _resultListener;
     Ticket _lastTicket = 0;
     bool _isEnding = false;
 
