@@ -193,6 +193,16 @@ TEST(Battle, TwoGemsBribeTheEnemy) {
     ExpectGameGoesOn(player);
 }
 
+TEST(Battle, ItsLevelsStopAtTheHighestLevel) {
+    Player player(Fighter(App::maxCharacterLevel - 1, 2));
+    Challenge(player, 1);
+    player.Choose(UFS::Out("battle_bribe"));
+    player.Choose(UFS::Out("continue"));
+    player.Choose("+2 Levels");
+    player.DismissAll();
+    EXPECT_EQ(player.Character().playerCharacter.level, App::maxCharacterLevel);
+}
+
 TEST(Battle, ABribeThatIsTakenBackOrTooDearStartsTheFight) {
     for (const auto& [gems, answer] : {std::pair{2, "cancel"}, {1, "not_enough_gems"}}) {
         Player player(Fighter(1, gems));

@@ -1,5 +1,7 @@
+#include "core/AppState.h"
 #include "core/UFS.h"
 #include "core/display/ScreenSizer.h"
+#include "core/navigation/Screens.h"
 #include "support/platform/Doubles.h"
 #include "support/play/Player.h"
 
@@ -125,6 +127,19 @@ TEST(CornerIcon, AsksForARatingOnlyAfterItsQuietTime) {
             player.Choose(UFS::Out("ratings_request_no_comment"));
             EXPECT_GT(player.Stored().appVars.lastRateUsRequestTimestamp, startOfPlay);
         }
+    }
+}
+
+TEST(CornerIcon, OffersAVideoAgainFiveMinutesAfterItCameAndNotBefore) {
+    Player player(Saver());
+    ASSERT_TRUE(player.Sees(videoIcon));
+    const double added = App::State().lastWatchAddIconAddedTimestamp;
+    for (const auto& [later, isOffered] : {std::pair{299, false}, {300, true}}) {
+        player.WaitUntil(
+            [&, seconds = later] { return App::State().currentTimestampInSeconds - added == seconds; }, 400);
+        App::ReloadMain();
+        player.WaitForMain();
+        EXPECT_EQ(player.Sees(videoIcon), isOffered) << later;
     }
 }
 
