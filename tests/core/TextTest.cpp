@@ -1,6 +1,9 @@
+#include "core/display/Text.h"
+
 #include "core/Debug.h"
 #include "core/TranslationTables.h"
 #include "core/UFS.h"
+#include "model/Settings.h"
 #include "support/play/Driver.h"
 
 #include <gmock/gmock.h>
@@ -43,6 +46,52 @@ TEST(UFS, AMissingTextIsAFaultInModeDebug) {
     Driver driver({.mode = "Debug"});
     driver.Wait(0.1);
     EXPECT_THROW(std::ignore = UFS::Out("no_such_key"), Debug::Fault);
+}
+
+TEST(Text, FieldsTakeTheirSizeFontAndAutoSizeFromTheRecord) {
+    const Driver driver;
+    using engine::AutoSize;
+    const struct {
+        std::optional<double> width, height;
+        AutoSize autoSize;
+    } sides[]{{288, {}, AutoSize::Vertical},
+              {{}, {}, AutoSize::BothDirections},
+              {288, 40, AutoSize::None},
+              {{}, 40, AutoSize::Horizontal}};
+    for (const auto& side : sides) {
+        EXPECT_EQ(Text::CreateTextField({.width = side.width, .height = side.height})->GetAutoSize(),
+                  side.autoSize);
+    }
+    EXPECT_EQ(Text::CreateTextField({.fontSizeMultiplier = 1.25})->Format().size, 13);
+    EXPECT_EQ(Text::CreateTextField({.fontSizeMultiplier = 1.44})->Format().size, 14);
+
+    const auto fontOf = [](const TextFieldProperties& properties) {
+        return Text::CreateTextField(properties)->Format().font;
+    };
+    EXPECT_EQ(fontOf({.text = "Tap"}), Text::FindFont(App::defaultBitmapFont));
+    EXPECT_EQ(fontOf({.text = "Crème"}), Text::FindFont(App::deviceFont));
+    EXPECT_EQ(fontOf({.text = "Crème", .isHtmlText = true}), Text::FindFont(App::defaultFont));
+    EXPECT_EQ(fontOf({.text = "Tap", .method = TextMethod::TrueType}), Text::FindFont(App::defaultFont));
+    EXPECT_NE(Text::FindFont(App::defaultBitmapFont), Text::FindFont(App::defaultFont));
+}
+
+TEST(Text, OutlinesGrowWithTheFontSizeUpToFive) {
+    const Driver driver;
+    const auto thickness = [](double fontSizeMultiplier, double outlineSizeMultiplier) {
+        const auto field = Text::CreateTextField({.fontSizeMultiplier = fontSizeMultiplier,
+                                                  .outlineColor = 0x09304C,
+                                                  .outlineSizeMultiplier = outlineSizeMultiplier});
+        return field->Outline() ? field->Outline()->width : 0;
+    };
+    const double step = thickness(1.2, 1) / 3;
+    EXPECT_GT(step, 0);
+    EXPECT_DOUBLE_EQ(thickness(1.4, 1), 3 * step);
+    EXPECT_DOUBLE_EQ(thickness(1.8, 1), 4 * step);
+    EXPECT_DOUBLE_EQ(thickness(1.8, 0.5), 2 * step);
+    EXPECT_DOUBLE_EQ(thickness(1.8, 0), 4 * step);
+    EXPECT_DOUBLE_EQ(thickness(2.5, 1), 5 * step);
+    EXPECT_DOUBLE_EQ(thickness(4, 1), 5 * step);
+    EXPECT_FALSE(Text::CreateTextField({.outlineColor = 0})->Outline());
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "core/timing/GameTime.h"
 #include "player/UserData.h"
 #include "support/play/Player.h"
+#include "support/play/Saves.h"
+#include "support/server/AccountServer.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,60 @@ TEST(GameTime, AGapBackwardsSetsThePrisonTimeAndAGapForwardsServesIt) {
         EXPECT_EQ(App::State().secondsSinceLastVisit, step.first);
         EXPECT_EQ(appVars.prisonTime, step.second);
     }
+}
+
+TEST(GameTime, TheServerIsAskedAtMostEveryHalfHourAndItsTimeWins) {
+    standin::AccountServer server;
+    server.Edit(
+        [](standin::AccountService& service) { service.time = static_cast<std::int64_t>(startOfPlay); });
+    Player player(ReturningPlayer(),
+                  {.device = {.launch = {.accountHost = server.Host(), .caFile = server.CaFile()}}});
+    const auto timeRequests = [&] {
+        return std::ranges::count_if(server.TakeRequests(), [](const standin::ReceivedRequest& request) {
+            return request.fields.contains("r") && request.fields.at("r") == "Timestamp";
+        });
+    };
+    AppState& state = App::State();
+    EXPECT_EQ(timeRequests(), 1);
+    EXPECT_EQ(state.lastTimestampRefresh, startOfPlay);
+
+    server.Edit([](standin::AccountService& service) {
+        service.time = static_cast<std::int64_t>(startOfPlay) + 5000;
+    });
+    bool refreshed = false;
+    state.lastTimestampRefresh = state.currentTimestampInSeconds - 1799;
+    App::RefreshGameTime([&] { refreshed = true; });
+    EXPECT_TRUE(refreshed) << "nothing to wait for";
+    EXPECT_EQ(timeRequests(), 0);
+
+    refreshed = false;
+    state.lastTimestampRefresh = state.currentTimestampInSeconds - 1800;
+    App::RefreshGameTime([&] { refreshed = true; });
+    player.WaitUntil([&] { return refreshed; }, 10);
+    EXPECT_EQ(timeRequests(), 1);
+    EXPECT_EQ(state.currentTimestampInSeconds, startOfPlay + 5000);
+    EXPECT_EQ(state.lastTimestampRefresh, startOfPlay + 5000);
+}
+
+TEST(GameTime, TheAccountStatusFollowsTheRecordAndTheService) {
+    Player player(ReturningPlayer());
+    const struct {
+        const char* accountID;
+        bool isServiceOffline;
+        App::PelmoraAPIStatus status;
+    } cases[]{{"", false, App::PelmoraAPIStatus::NotConnected},
+              {"", true, App::PelmoraAPIStatus::Offline},
+              {"77", false, App::PelmoraAPIStatus::Online},
+              {"77", true, App::PelmoraAPIStatus::Offline}};
+    for (const auto& example : cases) {
+        UserData::User().pelmora.accountID = example.accountID;
+        App::State().pelmoraAPIOffline = example.isServiceOffline;
+        EXPECT_EQ(App::GetPelmoraAPIStatus(), example.status)
+            << example.accountID << example.isServiceOffline;
+    }
+    UserData::ClearSaveData();
+    EXPECT_EQ(App::GetPelmoraAPIStatus(), App::PelmoraAPIStatus::NotConnected);
+    UserData::CreateNewUserIfRequired();
 }
 
 } // namespace

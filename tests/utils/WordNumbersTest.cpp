@@ -94,6 +94,7 @@ TEST(ConwayWechslerSystem, JoinsPrefixesByTheirMarks) {
         {1000, "Millinillion"},
         {1001, "Millimillion"},
         {2003, "Billitrillion"},
+        {999999, "Novenonagintanongentillinovenonagintanongentillion"},
         {1000000, "Infinitillion"},
     };
     for (const auto& [index, name] : cases) {
