@@ -99,9 +99,29 @@ void SignUpThroughForm(Player& player) {
     OpenAccountForm(player);
     FillIn(player, UFS::Out("email"), playerEmail);
     FillIn(player, UFS::Out("password"), typedPassword);
+    player.Snap("account-form");
     player.Choose(UFS::Out("pelmora_create_free_account"));
     FillIn(player, UFS::Out("confirm_password"), typedPassword);
+    player.Snap("account-confirm");
     player.Choose(UFS::Out("pelmora_create_free_account"));
+}
+
+using Names = std::set<std::string>;
+
+/// The field names of each request of the operation, in the order sent.
+std::vector<Names> FieldsOf(const std::vector<standin::ReceivedRequest>& requests,
+                            std::string_view operation) {
+    std::vector<Names> found;
+    for (const standin::ReceivedRequest& request : requests) {
+        if (request.fields.at("r") == operation) {
+            Names names;
+            for (const auto& [name, value] : request.fields) {
+                names.insert(name);
+            }
+            found.push_back(std::move(names));
+        }
+    }
+    return found;
 }
 
 std::string Digest() {
@@ -138,6 +158,7 @@ TEST(Account, ASignUpFollowsTheGameToASecondDeviceWhichTakesItOver) {
         UserStructure elsewhere = ReturningPlayer();
         elsewhere.pelmora.uniqueDeviceCode = std::string(32, 'e');
         Player player(elsewhere, Against(server, second));
+        (void)server.TakeRequests();
         LogInThroughForm(player);
         player.WaitFor(UFS::Out("pelmora_device_changed"));
         player.Snap("account-device-changed");
@@ -148,6 +169,14 @@ TEST(Account, ASignUpFollowsTheGameToASecondDeviceWhichTakesItOver) {
         EXPECT_EQ(player.Money(), money);
         EXPECT_EQ(player.Vars().magicScrolls, ReturningPlayer().appVars.magicScrolls + 10);
         EXPECT_EQ(server.Service().accounts.at(playerEmail).uniqueDeviceCode, App::State().uniqueDeviceCode);
+        const std::vector<standin::ReceivedRequest> requests = server.TakeRequests();
+        EXPECT_THAT(FieldsOf(requests, "Download"), ElementsAre(Names{"r", "e", "p", "udc", "uudc", "fid"},
+                                                                Names{"r", "e", "p", "udc", "uudc", "fid"}));
+        const auto downloads = std::count_if(requests.begin(), requests.end(), [](const auto& request) {
+            return request.fields.at("r") == "Download" && request.fields.at("uudc") == "true" &&
+                   request.fields.at("p") == Digest() && request.fields.at("fid") == "0";
+        });
+        EXPECT_EQ(downloads, 1);
         player.Quit();
     }
 
@@ -187,7 +216,6 @@ TEST(Account, EveryRequestCarriesItsFieldsAndTheUserAgent) {
         }
         fieldsByOperation[operation] = names;
     }
-    using Names = std::set<std::string>;
     EXPECT_EQ(fieldsByOperation["Register"], (Names{"r", "e", "p", "udc", "fid", "ud"}));
     EXPECT_EQ(fieldsByOperation["Upload"], (Names{"r", "e", "p", "udc", "ud"}));
     EXPECT_EQ(fieldsByOperation["PushUpdates"], (Names{"r", "udc"}));
@@ -290,6 +318,8 @@ TEST(Account, ReLogInLogOutAndReconnectWork) {
     player.DismissAll();
     EXPECT_EQ(player.Stored().pelmora.password, Digest());
     EXPECT_FALSE(App::State().pelmoraAPIUserPasswordExpired);
+    EXPECT_THAT(FieldsOf(server.TakeRequests(), "Download"),
+                ElementsAre(Names{"r", "e", "p", "udc"}, Names{"r", "e", "p", "udc"}));
 
     // Offline, the account pop-up offers to reconnect, which uploads at once.
     server.SetFault(Fault::Status500);
@@ -301,6 +331,7 @@ TEST(Account, ReLogInLogOutAndReconnectWork) {
     server.SetFault(Fault::None);
     OpenAccountForm(player);
     EXPECT_TRUE(player.Sees("Logged in as wren@example.com."));
+    player.Wait(0.5);
     player.Snap("account-offline");
     (void)server.TakeRequests();
     player.Choose(UFS::Out("pelmora_reconnect"));
@@ -440,6 +471,7 @@ TEST(Offers, SignUpFromTheSecondOpeningAndARatingFromTheSixthEachQuietForFourtee
     };
 
     player.Wait(3);
+    player.Snap("account-offer");
     EXPECT_THAT(player.DismissAll(), Contains(UFS::Out("pelmora_wont_you_join_us")));
     EXPECT_THAT(offersAfter(13 * day), IsEmpty());
     EXPECT_THAT(offersAfter(day + 600), ElementsAre("pelmora_wont_you_join_us"));
