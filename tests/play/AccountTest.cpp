@@ -276,6 +276,21 @@ TEST(Account, EachFailureIsToldTheFormComesBackAndTheWaitHolds) {
     player.DismissAll();
     EXPECT_EQ(player.Vars().gems, gems);
     EXPECT_TRUE(player.Stored().pelmora.accountID.empty());
+
+    // An account that holds no game state takes this one over, and pays for what it could not keep.
+    server.Edit([](standin::AccountService& service) {
+        service.accounts[playerEmail].appVars = "";
+        service.accounts[playerEmail].uniqueDeviceCode = App::State().uniqueDeviceCode;
+    });
+    const std::string hero = player.Vars().currentCharacterID;
+    LogInThroughForm(player);
+    player.WaitUntil([&] { return !player.Stored().pelmora.accountID.empty(); });
+    player.Wait(3);
+    EXPECT_THAT(player.DismissAll(), IsSupersetOf({HasSubstr(UFS::Out("save_data_corrupt_message")),
+                                                   HasSubstr(UFS::Out("pelmora_logged_in", {playerEmail}))}));
+    EXPECT_EQ(player.Stored().appVars.gems, gems + 2000);
+    EXPECT_EQ(player.Stored().appVars.currentCharacterID, hero);
+    EXPECT_EQ(player.Stored().pelmora.accountID, "1");
 }
 
 TEST(Account, ReLogInLogOutAndReconnectWork) {
@@ -444,6 +459,34 @@ TEST(Account, PushedUpdatesArriveAtStart) {
                             }),
               1)
         << testing::PrintToString(said);
+}
+
+TEST(Account, AnOrderToUpdateReplacesTheLocalGameSilently) {
+    StandIn server;
+    UserStructure save = ReturningPlayer();
+    save.pelmora = {.uniqueID = "u1",
+                    .accountID = "1",
+                    .email = playerEmail,
+                    .password = Digest(),
+                    .uniqueDeviceCode = save.pelmora.uniqueDeviceCode};
+    server.Edit([&](standin::AccountService& service) {
+        service.accounts[playerEmail] = {.uniqueID = "u1",
+                                         .accountID = "1",
+                                         .email = playerEmail,
+                                         .password = Digest(),
+                                         .uniqueDeviceCode = save.pelmora.uniqueDeviceCode,
+                                         .appVars = R"({"gems": 4321, "magicScrolls": 7})"};
+        service.pushUpdates = {{{"ID", "ForceUpdateLocalData"}, {"value", 1}}};
+    });
+    const Folder folder("force");
+    Player player(save, Against(server, folder));
+    player.WaitUntil([&] { return player.Vars().magicScrolls == 7; });
+    player.Wait(3);
+    // The account's game has not had its welcome gifts yet, and gets them; nothing says that it was loaded.
+    EXPECT_THAT(player.DismissAll(), Not(Contains(HasSubstr(UFS::Out("pelmora_logged_in", {playerEmail})))));
+    EXPECT_EQ(player.Stored().appVars.magicScrolls, 7);
+    EXPECT_GE(player.Stored().appVars.gems, 4321);
+    EXPECT_FALSE(App::State().pelmoraAPIAttemptingToForceLocalDataUpdate);
 }
 
 TEST(Offers, SignUpFromTheSecondOpeningAndARatingFromTheSixthEachQuietForFourteenDays) {
