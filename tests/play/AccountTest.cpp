@@ -264,6 +264,7 @@ TEST(Account, EachFailureIsToldTheFormComesBackAndTheWaitHolds) {
             player.Choose(UFS::Out("pelmora_connect"));
             player.WaitFor(UFS::Out("pelmora_connect_success"));
             player.DismissAll();
+            EXPECT_THAT(FieldsOf(server.TakeRequests(), "ConnectionTest"), ElementsAre(Names{"r", "udc"}));
             EXPECT_FALSE(App::State().pelmoraAPIOffline);
         }
     }
@@ -333,7 +334,9 @@ TEST(Account, ReLogInLogOutAndReconnectWork) {
     player.DismissAll();
     EXPECT_EQ(player.Stored().pelmora.password, Digest());
     EXPECT_FALSE(App::State().pelmoraAPIUserPasswordExpired);
-    EXPECT_THAT(FieldsOf(server.TakeRequests(), "Download"),
+    const std::vector<standin::ReceivedRequest> requests = server.TakeRequests();
+    EXPECT_THAT(FieldsOf(requests, "PushUpdates"), ElementsAre(Names{"r", "e", "p", "udc"}));
+    EXPECT_THAT(FieldsOf(requests, "Download"),
                 ElementsAre(Names{"r", "e", "p", "udc"}, Names{"r", "e", "p", "udc"}));
 
     // Offline, the account pop-up offers to reconnect, which uploads at once.
@@ -435,6 +438,10 @@ TEST(Account, AFacebookProfileWithTheAddressOfAnAccountIsOfferedTheLinkAndThenLo
     EXPECT_EQ(server.Service().accounts.at("found@example.com").facebookID, 42U);
     EXPECT_EQ(player.Stored().pelmora.facebookID, 42U);
     EXPECT_EQ(player.Stored().pelmora.uniqueID, "u9");
+    const std::vector<standin::ReceivedRequest> requests = server.TakeRequests();
+    EXPECT_THAT(FieldsOf(requests, "LinkFacebook"), ElementsAre(Names{"r", "e", "p", "udc", "fid"}));
+    EXPECT_THAT(FieldsOf(requests, "Download"), ElementsAre(Names{"r", "e", "p", "udc", "uudc", "fid"},
+                                                            Names{"r", "e", "p", "udc", "uudc", "fid"}));
     EXPECT_GE(player.Vars().gems, 321);
 }
 
