@@ -531,24 +531,39 @@ TEST(Offers, SignUpFromTheSecondOpeningAndARatingFromTheSixthEachQuietForFourtee
     EXPECT_THAT(offersAfter(day + 600), ElementsAre("ratings_request"));
 }
 
-TEST(Account, TheDigestStaysOutOfTheLogAndTheHitsInDebugMode) {
-    StandIn server;
-    const Folder folder("debug");
-    Player player(ReturningPlayer(), Against(server, folder, "Debug"));
-    SignUpThroughForm(player);
-    player.WaitFor(UFS::Out("pelmora_logged_in_and_registered", {playerEmail}));
-    player.DismissAll();
-    player.Quit();
+TEST(Account, ThePasswordAndItsDigestStayOutOfFilesLogsAndHitsInEveryMode) {
+    // Only mode "Debug" writes the log, and only the others send hits.
+    for (const std::string mode : {"Debug", "Release"}) {
+        SCOPED_TRACE(mode);
+        StandIn server;
+        const Folder folder("secrets");
+        Player player(ReturningPlayer(), Against(server, folder, mode));
+        SignUpThroughForm(player);
+        player.WaitFor(UFS::Out("pelmora_logged_in_and_registered", {playerEmail}));
+        player.DismissAll();
+        // A reply that repeats the digest reaches the error report and the log.
+        server.QueueReply(fmt::format(R"(Error Log: cannot store {{"password": "{}"}})", Digest()));
+        player.Wait(App::pelmoraUploadSaveDataLimitInSeconds + 1);
+        player.Deactivate();
+        player.Activate();
+        player.WaitFor(UFS::Out("error_unknown"));
+        player.DismissAll();
+        player.Quit();
 
-    const std::string log = player.Device().Log().text;
-    EXPECT_THAT(log, HasSubstr("Register"));
-    for (const std::string& secret : {std::string(typedPassword), Digest()}) {
-        EXPECT_THAT(log, Not(HasSubstr(secret)));
-        for (const std::string& hit : player.Device().TakeAnalyticsHits()) {
-            EXPECT_THAT(hit, Not(HasSubstr(secret)));
+        const std::string log = player.Device().Log().text;
+        const std::vector<std::string> hits = player.Device().TakeAnalyticsHits();
+        if (mode == "Debug") {
+            EXPECT_THAT(log, HasSubstr("RegisterUserAccount"));
+            EXPECT_THAT(log, HasSubstr("cannot store"));
+        } else {
+            EXPECT_THAT(hits, Contains(HasSubstr("cannot store")));
         }
+        for (const std::string& secret : {std::string(typedPassword), Digest()}) {
+            EXPECT_THAT(log, Not(HasSubstr(secret)));
+            EXPECT_THAT(hits, Not(Contains(HasSubstr(secret))));
+        }
+        EXPECT_THAT(folder.Contents(), Not(HasSubstr(typedPassword)));
     }
-    EXPECT_THAT(folder.Contents(), Not(HasSubstr(typedPassword)));
 }
 
 } // namespace
