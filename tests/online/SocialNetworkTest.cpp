@@ -48,6 +48,12 @@ TEST_F(Social, TheDesktopSharesByLinkAndHasNoFacebook) {
     EXPECT_FALSE(App::IsInputLocked());
     EXPECT_THAT(TakeReports(), ElementsAre("Twitter Share Success", "Twitter|link", "Message Share Success",
                                            "Message|link"));
+    Share(ShareMethod::Message, {.title = "A Card Received", .description = "Look: a/b?c=d&e #1 ü"});
+    Wait(0.1);
+    EXPECT_THAT(
+        device->Browser().TakeOpened(),
+        ElementsAre("https://twitter.com/intent/tweet?text=Text", "mailto:?subject=Title&body=Text",
+                    "mailto:?subject=A%20Card%20Received&body=Look%3A%20a%2Fb%3Fc%3Dd%26e%20%231%20%C3%BC"));
 
     ShareCard(ShareMethod::Facebook);
     FacebookConnect(FacebookRequestType::Connect);

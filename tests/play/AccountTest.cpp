@@ -1,0 +1,570 @@
+#include "core/App.h"
+#include "core/AppState.h"
+#include "core/UFS.h"
+#include "model/tables/Data.h"
+#include "online/PelmoraProtocol.h"
+#include "support/platform/Doubles.h"
+#include "support/play/Player.h"
+#include "support/server/AccountServer.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+namespace wickerlore::play {
+namespace {
+
+using standin::Fault;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+constexpr const char* playerEmail = "wren@example.com";
+constexpr const char* typedPassword = "Tallow-and-Thyme7";
+
+/// A data folder of its own for each device, kept between its runs.
+struct Folder {
+    explicit Folder(const std::string& name)
+        : path(std::filesystem::temp_directory_path() /
+               fmt::format("wickerlore-account-{}-{}", name, ::getpid())) {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+
+    /// Every byte of every file in the folder.
+    [[nodiscard]] std::string Contents() const {
+        std::string all;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(path)) {
+            if (entry.is_regular_file()) {
+                std::ifstream file(entry.path(), std::ios::binary);
+                all += std::string(std::istreambuf_iterator<char>(file), {});
+            }
+        }
+        return all;
+    }
+
+    std::filesystem::path path;
+};
+
+/// The stand-in, on the clock at which scenarios start, so that the game's time is the device's.
+struct StandIn : standin::AccountServer {
+    StandIn() {
+        Edit([](standin::AccountService& service) { service.time = static_cast<std::int64_t>(startOfPlay); });
+    }
+};
+
+DriverOptions Against(const standin::AccountServer& server, const Folder& folder,
+                      std::string mode = "Release") {
+    return {.device = {.launch = {.dataFolder = folder.path,
+                                  .accountHost = server.Host(),
+                                  .caFile = server.CaFile()}},
+            .mode = std::move(mode)};
+}
+
+void OpenAccountForm(Player& player) {
+    player.Open(ScreenName::MoreOptions);
+    player.ScrollTo(UFS::Out("pelmora"));
+    player.TapOn(UFS::Out("pelmora"));
+    player.WaitUntil([&] {
+        return player.Sees(UFS::Out("pelmora_log_in")) || player.Sees(UFS::Out("pelmora_log_out")) ||
+               player.Sees("Unable to connect to Pelmora.");
+    });
+}
+
+/// Types into the form's inputs, found by what they show while empty.
+void FillIn(Player& player, std::string_view placeholder, std::string_view text) {
+    player.Choose(placeholder);
+    player.Type(text);
+}
+
+void LogInThroughForm(Player& player, const std::string& email = playerEmail) {
+    OpenAccountForm(player);
+    if (player.Sees(UFS::Out("email"))) {
+        FillIn(player, UFS::Out("email"), email);
+    }
+    FillIn(player, UFS::Out("password"), typedPassword);
+    player.Choose(UFS::Out("pelmora_log_in"));
+}
+
+void SignUpThroughForm(Player& player) {
+    OpenAccountForm(player);
+    FillIn(player, UFS::Out("email"), playerEmail);
+    FillIn(player, UFS::Out("password"), typedPassword);
+    player.Snap("account-form");
+    player.Choose(UFS::Out("pelmora_create_free_account"));
+    FillIn(player, UFS::Out("confirm_password"), typedPassword);
+    player.Snap("account-confirm");
+    player.Choose(UFS::Out("pelmora_create_free_account"));
+}
+
+using Names = std::set<std::string>;
+
+/// The field names of each request of the operation, in the order sent.
+std::vector<Names> FieldsOf(const std::vector<standin::ReceivedRequest>& requests,
+                            std::string_view operation) {
+    std::vector<Names> found;
+    for (const standin::ReceivedRequest& request : requests) {
+        if (request.fields.at("r") == operation) {
+            Names names;
+            for (const auto& [name, value] : request.fields) {
+                names.insert(name);
+            }
+            found.push_back(std::move(names));
+        }
+    }
+    return found;
+}
+
+std::string Digest() {
+    return PelmoraAPI::PasswordDigest(typedPassword);
+}
+
+TEST(Account, ASignUpFollowsTheGameToASecondDeviceWhichTakesItOver) {
+    StandIn server;
+    const Folder first("first");
+    const Folder second("second");
+
+    double money = 0;
+    {
+        Player player(ReturningPlayer(), Against(server, first));
+        const double scrolls = player.Vars().magicScrolls;
+        SignUpThroughForm(player);
+        player.WaitFor(UFS::Out("pelmora_logged_in_and_registered", {playerEmail}));
+        player.Snap("account-registered");
+        player.DismissAll();
+        EXPECT_EQ(player.Vars().magicScrolls, scrolls + 10);
+        ASSERT_EQ(server.Service().accounts.count(playerEmail), 1U);
+        EXPECT_EQ(server.Service().accounts.at(playerEmail).password, Digest());
+
+        player.Open(ScreenName::Game);
+        player.TapScene(25);
+        money = player.Money();
+        player.Quit();
+    }
+    const std::string uploaded = server.Service().accounts.at(playerEmail).appVars;
+    EXPECT_THAT(uploaded,
+                HasSubstr(fmt::format("\"magicScrolls\":{}", ReturningPlayer().appVars.magicScrolls + 10)));
+
+    {
+        UserStructure elsewhere = ReturningPlayer();
+        elsewhere.pelmora.uniqueDeviceCode = std::string(32, 'e');
+        Player player(elsewhere, Against(server, second));
+        (void)server.TakeRequests();
+        LogInThroughForm(player);
+        player.WaitFor(UFS::Out("pelmora_device_changed"));
+        player.Snap("account-device-changed");
+        player.Choose(UFS::Out("pelmora_confirm_log_in"));
+        player.WaitFor(UFS::Out("pelmora_logged_in", {playerEmail}));
+        player.DismissAll();
+        player.WaitForMain();
+        EXPECT_EQ(player.Money(), money);
+        EXPECT_EQ(player.Vars().magicScrolls, ReturningPlayer().appVars.magicScrolls + 10);
+        EXPECT_EQ(server.Service().accounts.at(playerEmail).uniqueDeviceCode, App::State().uniqueDeviceCode);
+        const std::vector<standin::ReceivedRequest> requests = server.TakeRequests();
+        EXPECT_THAT(FieldsOf(requests, "Download"), ElementsAre(Names{"r", "e", "p", "udc", "uudc", "fid"},
+                                                                Names{"r", "e", "p", "udc", "uudc", "fid"}));
+        const auto downloads = std::count_if(requests.begin(), requests.end(), [](const auto& request) {
+            return request.fields.at("r") == "Download" && request.fields.at("uudc") == "true" &&
+                   request.fields.at("p") == Digest() && request.fields.at("fid") == "0";
+        });
+        EXPECT_EQ(downloads, 1);
+        player.Quit();
+    }
+
+    // The first device's next start finds the account gone elsewhere, and logs out when the player goes on.
+    Player player(Against(server, first));
+    player.WaitFor(UFS::Out("logged_out"));
+    player.Choose(UFS::Out("continue"));
+    player.WaitUntil([&] { return player.Stored().pelmora.email.empty(); });
+    EXPECT_TRUE(player.Stored().pelmora.accountID.empty());
+
+    const std::string everything = first.Contents() + second.Contents();
+    EXPECT_THAT(everything, Not(HasSubstr(typedPassword)));
+}
+
+TEST(Account, EveryRequestCarriesItsFieldsAndTheUserAgent) {
+    StandIn server;
+    const Folder folder("fields");
+    Player player(ReturningPlayer(), Against(server, folder));
+    SignUpThroughForm(player);
+    player.WaitFor(UFS::Out("pelmora_logged_in_and_registered", {playerEmail}));
+    player.DismissAll();
+    player.Quit();
+
+    std::map<std::string, std::set<std::string>> fieldsByOperation;
+    for (const standin::ReceivedRequest& request : server.TakeRequests()) {
+        std::set<std::string> names;
+        for (const auto& [name, value] : request.fields) {
+            names.insert(name);
+            EXPECT_THAT(value, Not(HasSubstr(typedPassword))) << name;
+        }
+        const std::string operation = request.fields.at("r");
+        EXPECT_EQ(request.contentType, "application/x-www-form-urlencoded") << operation;
+        if (operation != "Timestamp") {
+            EXPECT_THAT(request.userAgent,
+                        testing::MatchesRegex(R"(Mozilla/5\.0 \(compatible; [^/]+/[0-9.]+; .+\) .+/.+)"))
+                << operation;
+        }
+        fieldsByOperation[operation] = names;
+    }
+    EXPECT_EQ(fieldsByOperation["Register"], (Names{"r", "e", "p", "udc", "fid", "ud"}));
+    EXPECT_EQ(fieldsByOperation["Upload"], (Names{"r", "e", "p", "udc", "ud"}));
+    EXPECT_EQ(fieldsByOperation["PushUpdates"], (Names{"r", "udc"}));
+}
+
+TEST(Account, EachFailureIsToldTheFormComesBackAndTheWaitHolds) {
+    StandIn server;
+    server.Edit([](standin::AccountService& service) {
+        service.accounts[playerEmail] = {.uniqueID = "u1",
+                                         .accountID = "1",
+                                         .email = playerEmail,
+                                         .password = PelmoraAPI::PasswordDigest(typedPassword),
+                                         .appVars = R"({"gems": 1})"};
+    });
+    const Folder folder("faults");
+    Player player(ReturningPlayer(), Against(server, folder));
+    const double gems = player.Vars().gems;
+    const std::string offline = UFS::Out("pelmora_api_offline_default_message");
+
+    for (const Fault fault : {Fault::Silence, Fault::DroppedConnection, Fault::Status500, Fault::EmptyReply,
+                              Fault::GarbageReply, Fault::OversizedReply, Fault::UntrustedCertificate}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        server.SetFault(fault);
+        LogInThroughForm(player);
+        const std::string told = fault == Fault::GarbageReply ? UFS::Out("error_unknown") : offline;
+        player.WaitFor(told, 60);
+        player.Choose(told);
+        // The form comes back.
+        player.WaitFor(fault == Fault::GarbageReply ? UFS::Out("pelmora_log_in")
+                                                    : "Unable to connect to Pelmora.");
+        player.DismissAll();
+        EXPECT_FALSE(player.Look().inputLocked);
+        EXPECT_EQ(player.Vars().gems, gems);
+        EXPECT_TRUE(player.Vars().characterVars.contains(std::string(Data::defaultCharacterID)));
+
+        server.SetFault(Fault::None);
+        if (fault != Fault::GarbageReply) {
+            // Within the wait the form cannot log in and nothing is sent, even with the service back, until
+            // the player asks to connect.
+            (void)server.TakeRequests();
+            player.Wait(App::pelmoraAPIOfflineWaitingPeriodInSeconds - 5);
+            OpenAccountForm(player);
+            EXPECT_TRUE(player.Sees("Unable to connect to Pelmora."));
+            EXPECT_FALSE(player.Sees(UFS::Out("pelmora_log_in")));
+            EXPECT_THAT(server.TakeRequests(), IsEmpty());
+            player.Choose(UFS::Out("pelmora_connect"));
+            player.WaitFor(UFS::Out("pelmora_connect_success"));
+            player.DismissAll();
+            EXPECT_THAT(FieldsOf(server.TakeRequests(), "ConnectionTest"), ElementsAre(Names{"r", "udc"}));
+            EXPECT_FALSE(App::State().pelmoraAPIOffline);
+        }
+    }
+
+    // A download without the account's game state is malformed, and leaves the local game as it was.
+    server.QueueReply(
+        R"({"timestamp": 1700000000, "uniqueID": "u1", "accountID": "1", "email": "x@y.example"})");
+    LogInThroughForm(player);
+    player.WaitFor(UFS::Out("error_unknown"));
+    player.DismissAll();
+    EXPECT_EQ(player.Vars().gems, gems);
+    EXPECT_TRUE(player.Stored().pelmora.accountID.empty());
+
+    // An account that holds no game state takes this one over, and pays for what it could not keep.
+    server.Edit([](standin::AccountService& service) {
+        service.accounts[playerEmail].appVars = "";
+        service.accounts[playerEmail].uniqueDeviceCode = App::State().uniqueDeviceCode;
+    });
+    const std::string hero = player.Vars().currentCharacterID;
+    LogInThroughForm(player);
+    player.WaitUntil([&] { return !player.Stored().pelmora.accountID.empty(); });
+    player.Wait(3);
+    EXPECT_THAT(player.DismissAll(), IsSupersetOf({HasSubstr(UFS::Out("save_data_corrupt_message")),
+                                                   HasSubstr(UFS::Out("pelmora_logged_in", {playerEmail}))}));
+    EXPECT_EQ(player.Stored().appVars.gems, gems + 2000);
+    EXPECT_EQ(player.Stored().appVars.currentCharacterID, hero);
+    EXPECT_EQ(player.Stored().pelmora.accountID, "1");
+}
+
+TEST(Account, ReLogInLogOutAndReconnectWork) {
+    StandIn server;
+    UserStructure save = ReturningPlayer();
+    save.pelmora = {.uniqueID = "u1",
+                    .accountID = "1",
+                    .email = playerEmail,
+                    .password = std::string(32, 'a'),
+                    .uniqueDeviceCode = save.pelmora.uniqueDeviceCode};
+    server.Edit([&](standin::AccountService& service) {
+        service.accounts[playerEmail] = {.uniqueID = "u1",
+                                         .accountID = "1",
+                                         .email = playerEmail,
+                                         .password = Digest(),
+                                         .uniqueDeviceCode = save.pelmora.uniqueDeviceCode,
+                                         .appVars = "{}"};
+    });
+    const Folder folder("relogin");
+    Player player(save, Against(server, folder));
+
+    // The stored digest is refused at start, so the game asks for the password. Meanwhile the save at start
+    // cannot upload, and says so.
+    for (const char* textID : {"login_expired", "error_unknown"}) {
+        player.WaitUntil(
+            [&] { return player.Sees(UFS::Out("login_expired")) || player.Sees(UFS::Out("error_unknown")); });
+        player.Choose(player.Sees(UFS::Out("login_expired")) ? UFS::Out("login_expired")
+                                                             : UFS::Out("error_unknown"));
+        (void)textID;
+    }
+    player.WaitFor(UFS::Out("pelmora_enter_your_password"));
+    player.Snap("account-relogin");
+    FillIn(player, UFS::Out("password"), "Wrong-password1");
+    player.Choose(UFS::Out("pelmora_log_in"));
+    player.WaitFor(UFS::Out("pelmora_incorrect_password"));
+    player.Choose(UFS::Out("pelmora_incorrect_password"));
+    FillIn(player, UFS::Out("password"), typedPassword);
+    player.Choose(UFS::Out("pelmora_log_in"));
+    player.WaitFor(UFS::Out("pelmora_re_login_thank_you"));
+    player.DismissAll();
+    EXPECT_EQ(player.Stored().pelmora.password, Digest());
+    EXPECT_FALSE(App::State().pelmoraAPIUserPasswordExpired);
+    const std::vector<standin::ReceivedRequest> requests = server.TakeRequests();
+    EXPECT_THAT(FieldsOf(requests, "PushUpdates"), ElementsAre(Names{"r", "e", "p", "udc"}));
+    EXPECT_THAT(FieldsOf(requests, "Download"),
+                ElementsAre(Names{"r", "e", "p", "udc"}, Names{"r", "e", "p", "udc"}));
+
+    // Offline, the account pop-up offers to reconnect, which uploads at once.
+    server.SetFault(Fault::Status500);
+    player.Wait(App::pelmoraUploadSaveDataLimitInSeconds + 1);
+    player.TapScene();
+    player.Deactivate();
+    player.Activate();
+    player.WaitUntil([] { return App::State().pelmoraAPIOffline; });
+    server.SetFault(Fault::None);
+    OpenAccountForm(player);
+    EXPECT_TRUE(player.Sees("Logged in as wren@example.com."));
+    player.Wait(0.5);
+    player.Snap("account-offline");
+    (void)server.TakeRequests();
+    player.Choose(UFS::Out("pelmora_reconnect"));
+    player.WaitFor(UFS::Out("pelmora_connect_success"));
+    player.DismissAll();
+    EXPECT_THAT(server.TakeRequests(),
+                Contains(testing::Field(&standin::ReceivedRequest::fields,
+                                        Contains(std::pair<const std::string, std::string>("r", "Upload")))));
+
+    OpenAccountForm(player);
+    player.Choose(UFS::Out("pelmora_log_out"));
+    player.WaitFor(UFS::Out("logged_out"));
+    player.Choose(UFS::Out("continue"));
+    player.WaitUntil([&] { return player.Stored().pelmora.accountID.empty(); });
+}
+
+/// Logs in to the scripted profile service from the account form, as the player would.
+void ConnectWithFacebook(Player& player, const std::string& profileID, const std::string& email) {
+    OpenAccountForm(player);
+    player.Choose(UFS::Out("pelmora_connect_or_log_in_with_facebook"));
+    platform::headless::FakeFacebook& facebook = player.Device().Facebook();
+    facebook.raise(platform::FacebookEvent::LoggedIn);
+    facebook.answerProfile({.profile = platform::FacebookProfile{.id = profileID, .email = email}});
+}
+
+TEST(Account, AFacebookProfileRegistersOnceAndIsThenLinkedAndLoggedInByItsID) {
+    StandIn server;
+    const std::string bigID = "9007199254740993";
+    const Folder folder("facebook");
+    DriverOptions options = Against(server, folder);
+    options.device.hasFacebook = true;
+    Player player(ReturningPlayer(), options);
+    const double scrolls = player.Vars().magicScrolls;
+
+    // A profile that the service does not know makes an account with a password made up for the player.
+    ConnectWithFacebook(player, bigID, "fb@example.com");
+    player.WaitFor(UFS::Out("pelmora_logged_in_and_registered", {"fb@example.com"}));
+    const std::vector<std::string> said = player.DismissAll();
+    EXPECT_EQ(player.Vars().magicScrolls, scrolls + 10);
+    EXPECT_EQ(player.Stored().pelmora.facebookID, 9007199254740993U);
+    EXPECT_THAT(player.Record(), HasSubstr("\"facebookID\":9007199254740993"));
+    const standin::Account made = server.Service().accounts.at("fb@example.com");
+    EXPECT_EQ(made.facebookID, 9007199254740993U);
+    EXPECT_EQ(player.Stored().pelmora.password, made.password);
+    // The password pop-up comes between the welcome and the scrolls, and shows the password of that digest.
+    const std::string marker = "\x01";
+    const std::string frame = UFS::Out("pelmora_generated_password", {marker, App::Launch().accountHost});
+    const std::string lead = frame.substr(0, frame.find_first_of("<\n\x01"));
+    const auto welcome = std::find_if(said.begin(), said.end(), [](const std::string& text) {
+        return text.find(UFS::Out("pelmora_logged_in_and_registered", {"fb@example.com"})) != text.npos;
+    });
+    EXPECT_NE(welcome, said.end());
+    // The password stands alone between two blank lines.
+    const auto password = std::find_if(welcome, said.end(), [&](const std::string& text) {
+        return text.starts_with(lead) && text.find("\n\n") != text.npos;
+    });
+    ASSERT_NE(password, said.end()) << testing::PrintToString(said);
+    EXPECT_THAT(std::vector(password, said.end()), Contains(HasSubstr("Magic Scrolls")));
+    const std::size_t from = password->find("\n\n") + 2;
+    const std::string generated = password->substr(from, password->find("\n\n", from) - from);
+    EXPECT_EQ(PelmoraAPI::PasswordDigest(generated), made.password) << generated;
+    EXPECT_THAT(folder.Contents(), Not(HasSubstr(generated)));
+    EXPECT_THAT(player.Device().Log().text, Not(HasSubstr(generated)));
+}
+
+TEST(Account, AFacebookProfileWithTheAddressOfAnAccountIsOfferedTheLinkAndThenLogsInByItsID) {
+    StandIn server;
+    const Folder folder("facebook-link");
+    DriverOptions options = Against(server, folder);
+    options.device.hasFacebook = true;
+    const UserStructure save = ReturningPlayer();
+    server.Edit([&](standin::AccountService& service) {
+        service.accounts["found@example.com"] = {.uniqueID = "u9",
+                                                 .accountID = "9",
+                                                 .email = "found@example.com",
+                                                 .password = Digest(),
+                                                 .uniqueDeviceCode = save.pelmora.uniqueDeviceCode,
+                                                 .appVars = R"({"gems": 321})"};
+    });
+    Player player(save, options);
+    ConnectWithFacebook(player, "42", "found@example.com");
+    player.WaitFor(UFS::Out("social_network_facebook_account_link_existing_account"));
+    player.Choose(UFS::Out("pelmora_link_facebook"));
+    player.WaitFor(UFS::Out("pelmora_logged_in", {"found@example.com"}));
+    player.DismissAll();
+    EXPECT_EQ(server.Service().accounts.at("found@example.com").facebookID, 42U);
+    EXPECT_EQ(player.Stored().pelmora.facebookID, 42U);
+    EXPECT_EQ(player.Stored().pelmora.uniqueID, "u9");
+    const std::vector<standin::ReceivedRequest> requests = server.TakeRequests();
+    EXPECT_THAT(FieldsOf(requests, "LinkFacebook"), ElementsAre(Names{"r", "e", "p", "udc", "fid"}));
+    EXPECT_THAT(FieldsOf(requests, "Download"), ElementsAre(Names{"r", "e", "p", "udc", "uudc", "fid"},
+                                                            Names{"r", "e", "p", "udc", "uudc", "fid"}));
+    EXPECT_GE(player.Vars().gems, 321);
+}
+
+TEST(Account, PushedUpdatesArriveAtStart) {
+    StandIn server;
+    server.Edit([](standin::AccountService& service) {
+        service.pushUpdates = {{{"ID", "News"}, {"value", "hello"}},
+                               {{"ID", "Give Gems"}, {"value", 25}},
+                               {{"ID", "Give Gems"}, {"value", "Infinity"}},
+                               {{"ID", "App Version"}, {"value", "999.0.0"}},
+                               {{"ID", "App Version"}, {"value", "1000.0.0"}}};
+    });
+    const Folder folder("push");
+    const double gems = ReturningPlayer().appVars.gems;
+    Player player(ReturningPlayer(), Against(server, folder));
+    player.Wait(3);
+    const std::vector<std::string> said = player.DismissAll();
+    EXPECT_EQ(player.Vars().gems, gems + 25);
+    EXPECT_EQ(std::count_if(said.begin(), said.end(),
+                            [](const std::string& text) {
+                                return text.find(UFS::Out("new_version_available")) != text.npos;
+                            }),
+              1)
+        << testing::PrintToString(said);
+}
+
+TEST(Account, AnOrderToUpdateReplacesTheLocalGameSilently) {
+    StandIn server;
+    UserStructure save = ReturningPlayer();
+    save.pelmora = {.uniqueID = "u1",
+                    .accountID = "1",
+                    .email = playerEmail,
+                    .password = Digest(),
+                    .uniqueDeviceCode = save.pelmora.uniqueDeviceCode};
+    server.Edit([&](standin::AccountService& service) {
+        service.accounts[playerEmail] = {.uniqueID = "u1",
+                                         .accountID = "1",
+                                         .email = playerEmail,
+                                         .password = Digest(),
+                                         .uniqueDeviceCode = save.pelmora.uniqueDeviceCode,
+                                         .appVars = R"({"gems": 4321, "magicScrolls": 7})"};
+        service.pushUpdates = {{{"ID", "ForceUpdateLocalData"}, {"value", 1}}};
+    });
+    const Folder folder("force");
+    Player player(save, Against(server, folder));
+    player.WaitUntil([&] { return player.Vars().magicScrolls == 7; });
+    player.Wait(3);
+    // The account's game has not had its welcome gifts yet, and gets them; nothing says that it was loaded.
+    EXPECT_THAT(player.DismissAll(), Not(Contains(HasSubstr(UFS::Out("pelmora_logged_in", {playerEmail})))));
+    EXPECT_EQ(player.Stored().appVars.magicScrolls, 7);
+    EXPECT_GE(player.Stored().appVars.gems, 4321);
+    EXPECT_FALSE(App::State().pelmoraAPIAttemptingToForceLocalDataUpdate);
+}
+
+TEST(Offers, SignUpFromTheSecondOpeningAndARatingFromTheSixthEachQuietForFourteenDays) {
+    constexpr double day = 24 * 60 * 60;
+    StandIn server;
+    const Folder folder("offers");
+    UserStructure save = ReturningPlayer();
+    save.appVars.notices.clear();
+    Player player(save, Against(server, folder));
+    const auto offersAfter = [&](double seconds) {
+        server.Edit(
+            [&](standin::AccountService& service) { *service.time += static_cast<std::int64_t>(seconds); });
+        player.ComeBackAfter(seconds);
+        player.Wait(3);
+        const std::vector<std::string> said = player.DismissAll();
+        std::vector<std::string> offers;
+        for (const char* textID : {"pelmora_wont_you_join_us", "ratings_request"}) {
+            const std::string text = UFS::Out(textID);
+            if (std::any_of(said.begin(), said.end(),
+                            [&](const std::string& line) { return line.find(text) != line.npos; })) {
+                offers.emplace_back(textID);
+            }
+        }
+        return offers;
+    };
+
+    player.Wait(3);
+    player.Snap("account-offer");
+    EXPECT_THAT(player.DismissAll(), Contains(UFS::Out("pelmora_wont_you_join_us")));
+    EXPECT_THAT(offersAfter(13 * day), IsEmpty());
+    EXPECT_THAT(offersAfter(day + 600), ElementsAre("pelmora_wont_you_join_us"));
+    EXPECT_THAT(offersAfter(60), IsEmpty());
+    EXPECT_THAT(offersAfter(60), ElementsAre("ratings_request"));
+    EXPECT_THAT(offersAfter(13 * day), IsEmpty());
+    EXPECT_THAT(offersAfter(day + 600), ElementsAre("ratings_request"));
+}
+
+TEST(Account, ThePasswordAndItsDigestStayOutOfFilesLogsAndHitsInEveryMode) {
+    // Only mode "Debug" writes the log, and only the others send hits.
+    for (const std::string mode : {"Debug", "Release"}) {
+        SCOPED_TRACE(mode);
+        StandIn server;
+        const Folder folder("secrets");
+        Player player(ReturningPlayer(), Against(server, folder, mode));
+        SignUpThroughForm(player);
+        player.WaitFor(UFS::Out("pelmora_logged_in_and_registered", {playerEmail}));
+        player.DismissAll();
+        // A reply that repeats the digest reaches the error report and the log.
+        server.QueueReply(fmt::format(R"(Error Log: cannot store {{"password": "{}"}})", Digest()));
+        player.Wait(App::pelmoraUploadSaveDataLimitInSeconds + 1);
+        player.Deactivate();
+        player.Activate();
+        player.WaitFor(UFS::Out("error_unknown"));
+        player.DismissAll();
+        player.Quit();
+
+        const std::string log = player.Device().Log().text;
+        const std::vector<std::string> hits = player.Device().TakeAnalyticsHits();
+        if (mode == "Debug") {
+            EXPECT_THAT(log, HasSubstr("RegisterUserAccount"));
+            EXPECT_THAT(log, HasSubstr("cannot store"));
+        } else {
+            EXPECT_THAT(hits, Contains(HasSubstr("cannot store")));
+        }
+        for (const std::string& secret : {std::string(typedPassword), Digest()}) {
+            EXPECT_THAT(log, Not(HasSubstr(secret)));
+            EXPECT_THAT(hits, Not(Contains(HasSubstr(secret))));
+        }
+        EXPECT_THAT(folder.Contents(), Not(HasSubstr(typedPassword)));
+    }
+}
+
+} // namespace
+} // namespace wickerlore::play
