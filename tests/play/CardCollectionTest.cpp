@@ -79,6 +79,13 @@ TEST(CardCollection, PagesByArrowTapDragAndThrow) {
     ExpectAtRestOn(player, 4);
     player.Drag(Middle(), Middle(-15), 2);
     ExpectAtRestOn(player, 4);
+    // A drag too short to turn the page leaves the arrows and the neighbours answering.
+    player.TapOn(arrowRight);
+    ExpectAtRestOn(player, 5);
+    player.Drag(Middle(), Middle(10), 1);
+    ExpectAtRestOn(player, 5);
+    player.Tap(Middle(20 - pageWidth));
+    ExpectAtRestOn(player, 4);
     player.Drag(Middle(), Middle(-40), 0.1);
     player.Wait(2);
     const std::size_t thrownTo = Centred();

@@ -1,5 +1,6 @@
 #include "core/UFS.h"
 #include "model/MusicPlaylists.h"
+#include "model/Themes.h"
 #include "support/play/Player.h"
 #include "support/play/Said.h"
 
@@ -77,6 +78,18 @@ TEST(Prison, TheFineIsFixedWhenListedAndLeadsOutAtOnce) {
     player.Buy(UFS::Out("prison_pay_fine"));
     EXPECT_EQ(player.Vars().gems, 4);
     ExpectFreed(player);
+}
+
+TEST(Prison, WearsEveryTheme) {
+    for (const ThemeRecord& theme : App::ThemeSettings()) {
+        UserStructure save = Culprit(600, 3);
+        save.appVars.currentTheme = theme.name;
+        Player player(save);
+        player.DismissAll();
+        ASSERT_EQ(player.Look().screen, "Prison");
+        EXPECT_TRUE(player.Sees("overlays/buttons/" + theme.buttonsOverlay)) << theme.name;
+        player.Snap("theme-" + theme.name + "-Prison");
+    }
 }
 
 TEST(Prison, ASlipOfLessThanFifteenSecondsIsForgiven) {
