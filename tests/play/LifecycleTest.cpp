@@ -1,6 +1,8 @@
 #include "core/UFS.h"
+#include "core/display/ScreenSizer.h"
 #include "support/play/Commands.h"
 #include "support/play/Player.h"
+#include "utils/Maths.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -65,8 +67,11 @@ TEST(Lifecycle, TheModeNoticeCanClearTheSaveData) {
 TEST(Lifecycle, TheSameSeedAndTouchesGiveTheSameRun) {
     const auto play = [](std::uint64_t seed) {
         Player player(ReturningPlayer(), {.seed = seed});
+        // Within the scene, between the HUD and the bottom row, however tall the screen is, so that the
+        // taps meet the tap objects that the seed places.
+        const int sceneBand = Maths::ToInt(App::Metrics().maxHeight) - 300;
         for (int tap = 0; tap < 600; ++tap) {
-            player.Tap({40.0 + tap * 37 % 240, 250.0 + tap * 53 % 220});
+            player.Tap({40.0 + tap * 37 % 240, 230.0 + tap * 53 % sceneBand});
             player.Wait(0.2);
         }
         return player.Record() + player.Describe();

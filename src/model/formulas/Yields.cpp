@@ -75,6 +75,19 @@ double Modified(double value, ModType modType, double amount) {
     return value;
 }
 
+double ModifiedBattleEnergy(double energy, double maximum, ModType modType, double amount) {
+    switch (modType) {
+    case ModType::Set:
+        return amount;
+    case ModType::Increase:
+        return energy >= maximum ? maximum : energy + amount;
+    case ModType::Decrease:
+        return energy <= 0 ? 0 : energy - amount;
+    default:
+        return energy;
+    }
+}
+
 double GetXAireIndex(const CharacterVars& vars) {
     return (WordNumbers::getPowerOf(vars.currencies.mainCurrency) - 3) / 3;
 }

@@ -36,6 +36,10 @@ inline constexpr double mostBoostRoll = 10;
 /// `value` after the change, before any limit applies.
 [[nodiscard]] double Modified(double value, ModType modType, double amount);
 
+/// A fighter's energy after a change. A blow may take it below 0, which ends the battle; healing stops at the
+/// maximum only once that is reached. Only `Set`, `Increase` and `Decrease` change it.
+[[nodiscard]] double ModifiedBattleEnergy(double energy, double maximum, ModType modType, double amount);
+
 /// The place of the main currency's title among all titles: 1 for a millionaire, 2 for a billionaire.
 [[nodiscard]] double GetXAireIndex(const CharacterVars& vars);
 

@@ -31,9 +31,9 @@ double& PlainNumber(CharacterVars& vars, Stat stat) {
     case Stat::TapMultiplier:
         return vars.multipliers.tap;
     case Stat::IncomeMultiplier:
-        return vars.multipliers.income;
     default:
-        return vars.playerCharacter.battleEnergy;
+        // The currency and battle energy never get here: they have rules of their own.
+        return vars.multipliers.income;
     }
 }
 
@@ -104,6 +104,12 @@ std::string NameOf(const Game& game, Stat stat) {
 } // namespace
 
 void SetStat(Game& game, Stat stat, ModType modType, double amount, FlyingText flyingText) {
+    if (stat == Stat::BattleEnergy) {
+        Character& fighter = game.Vars().playerCharacter;
+        fighter.battleEnergy =
+            Yields::ModifiedBattleEnergy(fighter.battleEnergy, fighter.maxBattleEnergy, modType, amount);
+        return;
+    }
     const bool changes = modType == ModType::Set || amount > 0;
     if (stat == Stat::MainCurrency) {
         if (changes) {

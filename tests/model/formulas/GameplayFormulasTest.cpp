@@ -86,6 +86,29 @@ TEST(Yields, RiskTakesItsRoundedShareLessTheGlobalReduction) {
     EXPECT_EQ(Yields::GetRiskLoss({.globalRiskReduction = 120}, vars), 0);
 }
 
+TEST(Yields, ABlowMayTakeEnergyBelowNothingAndHealingStopsAtTheMaximumOnceThere) {
+    struct Case {
+        double energy;
+        ModType modType;
+        double amount;
+        double expected;
+    };
+    constexpr double maximum = 100;
+    for (const auto& [energy, modType, amount, expected] : {
+             Case{5, ModType::Decrease, 10, -5},
+             Case{0, ModType::Decrease, 10, 0},
+             Case{-5, ModType::Decrease, 10, 0},
+             Case{95, ModType::Increase, 10, 105},
+             Case{120, ModType::Increase, 10, 100},
+             Case{40, ModType::Set, -3, -3},
+             Case{40, ModType::Multiply, 2, 40},
+             Case{40, ModType::Divide, 2, 40},
+         }) {
+        EXPECT_EQ(Yields::ModifiedBattleEnergy(energy, maximum, modType, amount), expected)
+            << energy << " " << ToText(modType) << " " << amount;
+    }
+}
+
 TEST(BattleRules, StrengthsGrowWithLevelAndDifficulty) {
     const auto easiest = BattleRules::GetMatchup(1, 0);
     EXPECT_EQ(easiest.enemy.energy, 9000);

@@ -78,6 +78,9 @@ void CenterTexts::ClearOldFlyingTextFields() {
 }
 
 void CenterTexts::AddSplashTextFieldEffect(std::string text) {
+    if (text.empty()) {
+        return;
+    }
     RemoveSplashTextFieldEffect();
     if (!App::AppClock().IsActive()) {
         return;

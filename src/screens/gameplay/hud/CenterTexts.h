@@ -23,7 +23,8 @@ public:
     void FlyingTextFieldEffect(std::string text, std::optional<engine::Rgb> color = std::nullopt);
     void ClearOldFlyingTextFields();
 
-    /// Replaces any splash text. None shows while the game's clock is stopped.
+    /// Replaces any splash text, but an empty text leaves the one that shows. None shows while the game's
+    /// clock is stopped.
     void AddSplashTextFieldEffect(std::string text);
     void RemoveSplashTextFieldEffect();
 
