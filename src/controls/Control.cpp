@@ -6,7 +6,6 @@
 
 namespace controls {
 
-using engine::DisplayObject;
 using engine::Size;
 
 Control::Control() {

@@ -24,9 +24,14 @@ struct Rgba {
         return ToByte(red) << 16 | ToByte(green) << 8 | ToByte(blue);
     }
 
-    /// A component as 0 to 255; values outside its range stop at the ends.
+    /// A component as 0 to 255, halves rounding up; values outside its range stop at the ends.
     [[nodiscard]] static constexpr std::uint32_t ToByte(double component) {
-        return component > 0 ? static_cast<std::uint32_t>((component < 1 ? component : 1) * 255 + 0.5) : 0;
+        if (!(component > 0)) {
+            return 0;
+        }
+        const double scaled = (component < 1 ? component : 1) * 255;
+        const auto whole = static_cast<std::uint32_t>(scaled);
+        return whole + (scaled - whole >= 0.5 ? 1 : 0);
     }
 
     friend constexpr Rgba operator*(const Rgba& a, const Rgba& b) {

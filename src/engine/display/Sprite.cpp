@@ -142,6 +142,8 @@ void Sprite::Draw(Painter& painter) {
 }
 
 DisplayObject* Sprite::HitTestContent(Point local) {
+    // Topmost first. The reversing view that the check proposes does not build with this standard library.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (auto each = _children.rbegin(); each != _children.rend(); ++each) {
         DisplayObject& child = **each;
         if (child.IsMask() || child.Transform().Determinant() == 0) {

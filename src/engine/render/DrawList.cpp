@@ -50,6 +50,8 @@ void DrawList::Add(const DrawState& state, const VertexQuad& quad, const Rect& b
 
 /// A quad may join an earlier batch as long as it touches nothing that was drawn since.
 DrawList::Batch* DrawList::FindBatch(const DrawState& state, const Rect& bounds) {
+    // Latest first. The reversing view that the check proposes does not build with this standard library.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (auto batch = _batches.rbegin(); batch != _batches.rend(); ++batch) {
         if (batch->state == state) {
             return &*batch;

@@ -181,7 +181,7 @@ private:
     }
 
     std::string TakeWhile(bool (*belongs)(unsigned char)) {
-        const std::string taken(_rest.begin(), std::find_if_not(_rest.begin(), _rest.end(), belongs));
+        std::string taken(_rest.begin(), std::find_if_not(_rest.begin(), _rest.end(), belongs));
         _rest.remove_prefix(taken.size());
         return taken;
     }

@@ -60,6 +60,7 @@ Layout BestLayout(const std::vector<stbrp_rect>& boxes, int maxSide) {
 
 std::vector<Page> Pack(const std::vector<Bitmap>& bitmaps, const PackingRules& rules) {
     std::vector<stbrp_rect> boxes;
+    boxes.reserve(bitmaps.size());
     for (const Bitmap& bitmap : bitmaps) {
         boxes.push_back({.id = static_cast<int>(boxes.size()),
                          .w = bitmap.Width() + 2 * rules.margin,

@@ -111,6 +111,7 @@ std::vector<Job> PlanPictures(const std::vector<Picture>& pictures, const Render
         groups[single ? "images/" + picture.name : "atlases/" + picture.atlas].push_back(&picture);
     }
     std::vector<Job> jobs;
+    jobs.reserve(groups.size());
     for (const auto& [source, group] : groups) {
         jobs.push_back(PlanGroup(source, group, renders, scales));
     }

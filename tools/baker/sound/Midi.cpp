@@ -96,6 +96,8 @@ double MidiDuration(std::string_view file) {
     end = (end + halfBeat / 2) / halfBeat * halfBeat;
 
     double seconds = 0;
+    // Last change first. The reversing view that the check proposes does not build with this library.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (auto change = tempos.rbegin(); change != tempos.rend(); ++change) {
         const long ticks = std::max(0L, end - change->first);
         seconds += static_cast<double>(ticks * change->second) / static_cast<double>(ticksPerBeat) / 1e6;

@@ -66,6 +66,7 @@ std::vector<Job> PlanTexts(const Options& options) {
     }
 
     std::vector<Job> jobs;
+    jobs.reserve(locales.size());
     for (const auto& [folder, files] : locales) {
         jobs.push_back(TableJob(folder, files));
     }

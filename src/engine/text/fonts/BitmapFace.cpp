@@ -56,6 +56,7 @@ GlyphMask Resize(const GlyphMask& source, double scale) {
     GlyphMask resized = GlyphMask::Blank(left, top, scaledUp(source.left + source.width) - left,
                                          scaledUp(source.top + source.height) - top);
     std::vector<Footprint> columns;
+    columns.reserve(resized.width);
     for (int x = 0; x < resized.width; ++x) {
         columns.push_back(FootprintOf(left + x, scale, source.left));
     }

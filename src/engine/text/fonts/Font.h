@@ -19,7 +19,8 @@ struct GlyphKey {
     /// Leaves out what the plain glyph hides anyway, which would show through text that is fading.
     bool hollow = false;
 
-    auto operator<=>(const GlyphKey&) const = default;
+    // The check mistakes the comparison with zero inside a defaulted <=> for a null pointer.
+    auto operator<=>(const GlyphKey&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// A typeface ready for use: it has a glyph for every character, and makes each rendering of one only once.
