@@ -22,8 +22,6 @@ namespace {
 
 using std::chrono::steady_clock;
 
-constexpr double gems = 7;
-
 /// Shared between the game's process and the killer's. Saves are numbered from 1.
 struct Ledger {
     std::atomic<int> loaded;
@@ -43,11 +41,12 @@ void Stamp(AppVars& vars, int number) {
     vars.unknownKeys["filler"] = FillerFor(number);
 }
 
-/// Gives the number of the save that the game has started from.
+/// Gives the number of the save that the game has started from. The game itself may have changed anything
+/// else since: a start can finish a chapter, which pays gems.
 int CheckLoadedSave(const Player& player, const Ledger& ledger) {
     const AppVars& vars = player.Vars();
     const int number = static_cast<int>(vars.magicScrolls);
-    if (vars.gems != gems || App::State().saveDataWasCorrupt) {
+    if (App::State().saveDataWasCorrupt || !vars.unknownKeys.contains("filler")) {
         throw std::runtime_error("The save was lost, and made up for.");
     }
     if (number != ledger.finished && number != ledger.begun) {
@@ -131,7 +130,6 @@ private:
         }
         if (game == 0) {
             UserStructure save = ReturningPlayer();
-            save.appVars.gems = gems;
             Stamp(save.appVars, 0);
             DriverOptions options;
             options.device.launch.size = {320, 480};
