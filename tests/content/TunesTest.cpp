@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -50,11 +49,14 @@ std::map<std::string, Voice> PitchedVoices(const fs::path& tune) {
         // The first note of a chord stands for it.
         line = std::regex_replace(std::regex_replace(line, chordName, ""), chord, "$1");
         for (std::sregex_iterator match(line.begin(), line.end(), note), end; match != end; ++match) {
-            const std::string letter = match->str(1);
+            const char letter = match->str(1)[0];
             const std::string marks = match->str(2);
+            // Lower case is the octave above; each ' raises one more, each , lowers one.
+            const bool high = letter >= 'a';
             const int pitch =
-                static_cast<int>(std::string_view("CDEFGAB").find(std::toupper(letter[0]))) +
-                (std::islower(letter[0]) ? 7 : 0) +
+                static_cast<int>(
+                    std::string_view("CDEFGAB").find(high ? static_cast<char>(letter - 'a' + 'A') : letter)) +
+                (high ? 7 : 0) +
                 7 * static_cast<int>(std::ranges::count(marks, '\'') - std::ranges::count(marks, ','));
             const auto [last, first] = previous.try_emplace(voice, pitch);
             voices[voice].push_back({.letters = first ? 0 : pitch - last->second, .length = match->str(3)});
