@@ -74,6 +74,17 @@ protected:
         EXPECT_FALSE(_texts.contains(fmt::format("scenes#{}#{}#{}", hero, ToText(scene), count + 1)));
     }
 
+    /// The frames of an animation at one scale, in the order in which the game plays them: by name.
+    std::vector<std::string> Frames(const std::string& prefix, bool x4) {
+        std::vector<std::string> frames;
+        for (const std::string& name : x4 ? _x4 : _x2) {
+            if (name.starts_with(prefix)) {
+                frames.push_back(name);
+            }
+        }
+        return frames;
+    }
+
 private:
     nlohmann::json _texts =
         nlohmann::json::parse(std::ifstream(fs::path(assetFolder) / "strings/en/translations.json"));
@@ -139,6 +150,41 @@ TEST_F(AssetTreeTest, EveryThemeHasItsOverlaysAndEveryTreasureAndSpellTheIconOfI
             const std::string name = Text(fmt::format("{}_{}", kind, number));
             Need("icons/medium/" + Strings::Slug(Strings::str_replace("'", "", name)));
         }
+    }
+}
+
+TEST_F(AssetTreeTest, EveryFrameAnimationHasItsFramesNumberedInTheOrderTheyPlay) {
+    for (const char* animation :
+         {"effects/strike", "effects/gun", "effects/time-warp", "loading-overlay/loading-overlay"}) {
+        const std::vector<std::string> frames = Frames(animation, false);
+        EXPECT_GE(frames.size(), 8) << animation;
+        EXPECT_EQ(Frames(animation, true), frames) << animation;
+        for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+            // A frame 10 named without a leading zero would play between 1 and 2.
+            EXPECT_EQ(std::stoi(frames[frame].substr(frames[frame].rfind('-') + 1)), frame + 1)
+                << frames[frame];
+        }
+    }
+}
+
+TEST_F(AssetTreeTest, EveryEmitterThatTheCodeNamesIsAWellFormedFile) {
+    const std::regex emitterName(R"re("(particle-config-[\w-]*\w)")re");
+    std::set<std::string> names;
+    for (const fs::path& file : FilesBelow(WICKERLORE_SOURCE_DIR, ".cpp")) {
+        std::ifstream source(file);
+        for (std::string line; std::getline(source, line);) {
+            for (std::sregex_iterator match(line.begin(), line.end(), emitterName), end; match != end;
+                 ++match) {
+                names.insert(match->str(1));
+            }
+        }
+    }
+    EXPECT_EQ(names.size(), 7);
+    for (const std::string& name : names) {
+        pugi::xml_document emitter;
+        EXPECT_TRUE(emitter.load_file((fs::path(assetFolder) / "particle-configs" / (name + ".pex")).c_str()))
+            << name;
+        EXPECT_STREQ(emitter.document_element().name(), "emitter") << name;
     }
 }
 
