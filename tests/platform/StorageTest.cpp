@@ -72,8 +72,13 @@ TEST_F(Disk, OnlyFlushedValuesOutlastTheStoreAndKeepTheirBytesAndKind) {
     EXPECT_EQ(reopened->Get("old"), graph);
     EXPECT_EQ(reopened->Get("empty"), StoredValue{});
     EXPECT_FALSE(reopened->Get("late"));
-    EXPECT_EQ(fs::status(folder.Path() / "SaveData.sqlite").permissions(),
-              fs::perms::owner_read | fs::perms::owner_write);
+    // The store's logs, which the open store keeps beside it, as well.
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        if (entry.path().filename().string().starts_with("SaveData")) {
+            EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write)
+                << entry.path();
+        }
+    }
 
     ASSERT_TRUE(store->Flush());
     EXPECT_FALSE(OpenStore()->Get("user"));

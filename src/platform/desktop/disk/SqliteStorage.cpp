@@ -5,8 +5,10 @@
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 namespace platform::desktop {
@@ -39,16 +41,30 @@ std::string ColumnBytes(const Statement& row, int column) {
     return bytes != nullptr ? std::string(bytes, sqlite3_column_bytes(row.get(), column)) : std::string();
 }
 
-/// A connection for one reading or writing. Closing it rolls back whatever was not committed.
+/// A connection to the store's file. Closing it rolls back whatever was not committed.
 class Database {
 public:
-    explicit Database(const fs::path& file) {
+    /// Reading alone takes the file for itself, and so needs no shared index beside it, which it could not
+    /// make on a full disk.
+    enum class Use { Reading, ReadingAlone, Writing };
+
+    Database(const fs::path& file, Use use) {
         constexpr int busyTimeoutMs = 250;
         sqlite3* connection = nullptr;
         const int code = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
         _connection.reset(connection);
         Checked(code);
         sqlite3_busy_timeout(connection, busyTimeoutMs);
+        if (use == Use::ReadingAlone) {
+            Execute("PRAGMA locking_mode = EXCLUSIVE;");
+        } else if (use == Use::Writing) {
+            // A commit appends to the write-ahead log and syncs it once, where a rollback journal takes four
+            // syncs. Old values are overwritten, not left in free pages.
+            Execute("PRAGMA journal_mode = WAL;"
+                    "PRAGMA synchronous = FULL;"
+                    "PRAGMA secure_delete = ON;"
+                    "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value);");
+        }
     }
 
     [[nodiscard]] Values ReadAll() {
@@ -70,10 +86,7 @@ public:
     }
 
     void ReplaceAll(const Values& values) {
-        Execute("PRAGMA synchronous = EXTRA;"
-                "PRAGMA secure_delete = ON;"
-                "BEGIN IMMEDIATE;"
-                "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value);"
+        Execute("BEGIN IMMEDIATE;"
                 "DELETE FROM entries;");
         for (const auto& [key, value] : values) {
             Insert(key, value);
@@ -117,7 +130,31 @@ bool IsAbsent(const fs::path& file) {
     return fs::status(file, error).type() == fs::file_type::not_found;
 }
 
-/// Renames the file, and the journal that belongs to it, to a name that is not taken.
+/// Which file a path names and how it stood when last looked at, so that a change made by anyone else shows.
+struct FileState {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+
+    [[nodiscard]] static FileState Of(const fs::path& file) {
+        struct stat status {};
+        if (stat(file.c_str(), &status) != 0) {
+            return {};
+        }
+        return {.device = status.st_dev,
+                .inode = status.st_ino,
+                .size = status.st_size,
+                .modified = status.st_mtim};
+    }
+
+    bool operator==(const FileState& other) const {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+/// Renames the file, and the logs that belong to it, to a name that is not taken.
 bool SetAside(const fs::path& file) {
     std::error_code error;
     fs::path aside;
@@ -126,7 +163,10 @@ bool SetAside(const fs::path& file) {
     }
     fs::rename(file, aside, error);
     if (!error) {
-        fs::rename(file.string() + "-journal", aside.string() + "-journal", error);
+        for (const char* log : {"-journal", "-wal", "-shm"}) {
+            std::error_code ignored;
+            fs::rename(file.string() + log, aside.string() + log, ignored);
+        }
     }
     return IsAbsent(file);
 }
@@ -138,7 +178,7 @@ public:
             return;
         }
         try {
-            _values = Database(_file).ReadAll();
+            _values = Read();
         } catch (const DatabaseError&) {
             _wasUnreadable = true;
             _holdsUnreadData = !SetAside(_file);
@@ -161,22 +201,55 @@ public:
     }
 
 private:
+    [[nodiscard]] Values Read() const {
+        try {
+            return Database(_file, Database::Use::Reading).ReadAll();
+        } catch (const DatabaseError& error) {
+            if (error.IsDamage()) {
+                throw;
+            }
+            return Database(_file, Database::Use::ReadingAlone).ReadAll();
+        }
+    }
+
     bool TryFlush() {
-        _holdsUnreadData = _holdsUnreadData && !SetAside(_file);
-        // SQLite would make the file readable by all; it gives the journal the permissions that the file has.
-        if (_holdsUnreadData || !PrivateFile(_file, PrivateFile::Mode::Append).IsOpen()) {
+        if (_holdsUnreadData) {
+            _database.reset();
+            _holdsUnreadData = !SetAside(_file);
+        }
+        if (_holdsUnreadData) {
             return false;
         }
         try {
-            Database(_file).ReplaceAll(_values);
+            Database& database = Connection();
+            database.ReplaceAll(_values);
+            _lastWritten = FileState::Of(_file);
             return true;
         } catch (const DatabaseError& error) {
+            _database.reset();
             _holdsUnreadData = error.IsDamage();
             return false;
         }
     }
 
+    /// The connection is kept from one flush to the next, unless the file has changed in the meantime: a
+    /// new connection then finds out whether it is still a store.
+    Database& Connection() {
+        if (_database && FileState::Of(_file) == _lastWritten) {
+            return *_database;
+        }
+        _database.reset();
+        // SQLite would make the file readable by all; it gives its logs the permissions that the file has.
+        if (!PrivateFile(_file, PrivateFile::Mode::Append).IsOpen()) {
+            throw DatabaseError(SQLITE_CANTOPEN);
+        }
+        _database = std::make_unique<Database>(_file, Database::Use::Writing);
+        return *_database;
+    }
+
     fs::path _file;
+    std::unique_ptr<Database> _database;
+    FileState _lastWritten;
     Values _values;
     bool _wasUnreadable = false;
     bool _holdsUnreadData = false;
