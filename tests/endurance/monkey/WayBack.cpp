@@ -67,7 +67,7 @@ private:
             Play();
         } else if (screen != ScreenName::None) {
             _sideScreenOpened = _sideScreenOpened || _hasAskedForSideScreen;
-            TapTopButton(CharacterSelection::IconOf(CharacterSelection::CurrentCharacterID()));
+            TapShown(CharacterSelection::IconOf(CharacterSelection::CurrentCharacterID()));
         }
     }
 
@@ -97,7 +97,10 @@ private:
         _screenWasClear = _screenWasClear || App::FadeToBlackOverlay().Alpha() == 0;
         if (_tapHasPaid && _secondHasRun && _screenWasClear && _dice.OneIn(2)) {
             _hasAskedForSideScreen = true;
-            TapTopButton("icons/medium/menu");
+            TapShown("icons/medium/menu");
+        } else if (!_tapHasPaid && _dice.OneIn(2)) {
+            // An open list covers the scene, as it would for anyone.
+            TapShown("Close");
         } else {
             TapScene();
         }
@@ -120,9 +123,9 @@ private:
         _tapHasPaid = _tapHasPaid || (App::CurrentCharacterVars() != nullptr && gains() > before);
     }
 
-    void TapTopButton(std::string_view icon) {
+    void TapShown(std::string_view label) {
         const std::vector<Item> items = _game.Look().items;
-        if (const auto button = std::ranges::find(items, icon, &Item::label); button != items.end()) {
+        if (const auto button = std::ranges::find(items, label, &Item::label); button != items.end()) {
             _game.Tap(button->shown.Center());
         }
     }
