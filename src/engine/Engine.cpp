@@ -80,6 +80,15 @@ void Engine::Update(double seconds) {
         _statsDisplay->CountFrame(seconds, _drawCalls, TextureBytes());
     }
     _renderer->GetGpu().Context()->Collect();
+    ReleaseMemory();
+}
+
+void Engine::ReleaseMemory() {
+    // Pictures are large: what they leave behind would otherwise stay with the process.
+    constexpr std::size_t worthReleasing = 1 << 20;
+    if (_renderer->GetGpu().Context()->TakeReleasedBytes() >= worthReleasing && _device.memory != nullptr) {
+        _device.memory->ReleaseUnused();
+    }
 }
 
 bool Engine::Draw() {

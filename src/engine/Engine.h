@@ -75,6 +75,8 @@ public:
 private:
     [[nodiscard]] bool NeedsDrawing() const;
     void ValidateStages();
+    /// Hands back to the system what the pictures let go of since the last frame, when that is much.
+    void ReleaseMemory();
     [[nodiscard]] std::array<DisplayObject*, 2> Layers() const { return {_stage.get(), _nativeLayer.get()}; }
     [[nodiscard]] std::size_t TextureBytes() const;
 

@@ -35,6 +35,8 @@ struct Device {
     Advertising* advertising = nullptr;
     Analytics* analytics = nullptr;
     Sharing* sharing = nullptr;
+    /// Null where freed memory goes back to the system by itself.
+    Memory* memory = nullptr;
 
     DeviceFacts facts;
     AppDescriptor descriptor;

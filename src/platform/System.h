@@ -43,6 +43,16 @@ public:
     [[nodiscard]] virtual std::uint32_t Below(std::uint32_t bound) = 0;
 };
 
+/// The allocator of the process.
+class Memory {
+public:
+    virtual ~Memory() = default;
+
+    /// Gives memory that has been freed, and is still held, back to the system. Meant for after pictures
+    /// have been let go of, not for every frame.
+    virtual void ReleaseUnused() = 0;
+};
+
 class DebugOutput {
 public:
     virtual ~DebugOutput() = default;

@@ -16,15 +16,25 @@ void GlContext::Collect() {
 }
 
 GlTexture::GlTexture(const std::shared_ptr<GlContext>& context, int width, int height,
-                     const std::uint8_t* pixels)
-    : _context(context), _width(width), _height(height) {
+                     const std::uint8_t* pixels, Texels texels)
+    : _context(context), _width(width), _height(height), _texels(texels) {
     glGenTextures(1, &_name);
     Bind();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (texels == Texels::Coverage) {
+        for (const GLenum channel :
+             {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
     context->_textureBytes += Bytes();
 }
 
@@ -39,12 +49,19 @@ GlTexture::~GlTexture() {
         context->_deadTextures.push_back(_name);
         context->_deadFramebuffers.push_back(_framebuffer);
         context->_textureBytes -= Bytes();
+        context->_releasedBytes += Bytes();
     }
 }
 
 void GlTexture::WriteRows(int firstRow, int rowCount, const std::uint8_t* pixels) {
     Bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, _width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (_texels == Texels::Coverage) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, _width, rowCount, GL_RED, GL_UNSIGNED_BYTE, pixels);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, _width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
 }
 
 void GlTexture::Bind() const {
@@ -67,10 +84,11 @@ void GlTexture::Swap(GlTexture& other) noexcept {
     std::swap(_framebuffer, other._framebuffer);
     std::swap(_width, other._width);
     std::swap(_height, other._height);
+    std::swap(_texels, other._texels);
 }
 
 std::size_t GlTexture::Bytes() const {
-    return static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * bytesPerPixel;
+    return static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * BytesPerTexel(_texels);
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -15,22 +16,36 @@ public:
     void Collect();
     [[nodiscard]] std::size_t TextureBytes() const { return _textureBytes; }
 
+    /// Memory let go of since the last call: textures deleted, and pictures dropped once they were uploaded.
+    [[nodiscard]] std::size_t TakeReleasedBytes() { return std::exchange(_releasedBytes, 0); }
+    void CountReleased(std::size_t bytes) { _releasedBytes += bytes; }
+
 private:
     friend class GlTexture;
 
     std::vector<unsigned> _deadTextures;
     std::vector<unsigned> _deadFramebuffers;
     std::size_t _textureBytes = 0;
+    std::size_t _releasedBytes = 0;
 };
 
-/// An RGBA texture, which can also be drawn into. Row 0 is the picture's top.
+/// What a texel holds: premultiplied colour, or only the coverage of white, which takes a quarter of the room
+/// and is sampled as white premultiplied by it.
+enum class Texels { Rgba, Coverage };
+
+/// A texture, which can also be drawn into when it holds colour. Row 0 is the picture's top.
 class GlTexture {
 public:
     static constexpr std::size_t bytesPerPixel = 4;
 
+    [[nodiscard]] static constexpr std::size_t BytesPerTexel(Texels texels) {
+        return texels == Texels::Rgba ? bytesPerPixel : 1;
+    }
+
     GlTexture() = default;
     /// Without `pixels` the contents are undefined.
-    GlTexture(const std::shared_ptr<GlContext>& context, int width, int height, const std::uint8_t* pixels);
+    GlTexture(const std::shared_ptr<GlContext>& context, int width, int height, const std::uint8_t* pixels,
+              Texels texels = Texels::Rgba);
     GlTexture(GlTexture&& other) noexcept { Swap(other); }
     GlTexture& operator=(GlTexture&& other) noexcept;
     ~GlTexture();
@@ -52,6 +67,7 @@ private:
     unsigned _framebuffer = 0;
     int _width = 0;
     int _height = 0;
+    Texels _texels = Texels::Rgba;
 };
 
 } // namespace engine

@@ -9,9 +9,9 @@ namespace {
 constexpr std::size_t bytesPerPixel = GlTexture::bytesPerPixel;
 constexpr unsigned opaqueAlpha = 255;
 
-std::size_t OffsetOf(int x, int y, int width) {
+std::size_t OffsetOf(int x, int y, int width, std::size_t bytesPerTexel = bytesPerPixel) {
     return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) *
-           bytesPerPixel;
+           bytesPerTexel;
 }
 
 /// Tells whether every pixel is opaque.
@@ -42,24 +42,41 @@ TexturePage::TexturePage(platform::Bitmap bitmap, Reloader reloader)
     _pixels = std::move(bitmap.pixels);
 }
 
-TexturePage::TexturePage(int width, int height)
-    : _width(width), _height(height), _pixels(OffsetOf(0, height, width)) {}
+TexturePage::TexturePage(int width, int height, Texels texels)
+    : _width(width),
+      _height(height),
+      _texels(texels),
+      _pixels(OffsetOf(0, height, width, GlTexture::BytesPerTexel(texels))) {}
 
 void TexturePage::Write(int x, int y, platform::Bitmap bitmap) {
-    if (_reloader) {
-        throw std::logic_error("A page that is reloaded from its file cannot be written to");
+    if (_reloader || _texels != Texels::Rgba) {
+        throw std::logic_error("Only a page of colour that is not reloaded from its file can be written to");
     }
     _opaque = Premultiply(bitmap) && _opaque;
+    CopyIn(x, y, bitmap.width, bitmap.height, bitmap.pixels.data());
+}
+
+void TexturePage::WriteCoverage(int x, int y, int width, int height,
+                                const std::vector<std::uint8_t>& coverage) {
+    if (_texels != Texels::Coverage || coverage.size() != OffsetOf(0, height, width, 1)) {
+        throw std::logic_error("Coverage goes only to a page of coverage, one byte for each of its pixels");
+    }
+    CopyIn(x, y, width, height, coverage.data());
+}
+
+void TexturePage::CopyIn(int x, int y, int width, int height, const std::uint8_t* texels) {
+    const std::size_t bytesPerTexel = GlTexture::BytesPerTexel(_texels);
     const int left = std::max(x, 0);
     const int top = std::max(y, 0);
-    const int right = std::min(x + bitmap.width, _width);
-    const int bottom = std::min(y + bitmap.height, _height);
+    const int right = std::min(x + width, _width);
+    const int bottom = std::min(y + height, _height);
     if (left >= right || top >= bottom) {
         return;
     }
     for (int row = top; row < bottom; ++row) {
-        std::copy_n(&bitmap.pixels[OffsetOf(left - x, row - y, bitmap.width)], OffsetOf(right - left, 0, 0),
-                    &_pixels[OffsetOf(left, row, _width)]);
+        std::copy_n(&texels[OffsetOf(left - x, row - y, width, bytesPerTexel)],
+                    OffsetOf(right - left, 0, 0, bytesPerTexel),
+                    &_pixels[OffsetOf(left, row, _width, bytesPerTexel)]);
     }
     _firstChangedRow = _endOfChangedRows > 0 ? std::min(_firstChangedRow, top) : top;
     _endOfChangedRows = std::max(_endOfChangedRows, bottom);
@@ -70,13 +87,15 @@ const GlTexture& TexturePage::Upload(const std::shared_ptr<GlContext>& context) 
         if (_pixels.empty()) {
             Reload();
         }
-        _texture = GlTexture(context, _width, _height, _pixels.data());
+        _texture = GlTexture(context, _width, _height, _pixels.data(), _texels);
         if (_reloader) {
+            context->CountReleased(_pixels.size());
             _pixels = std::vector<std::uint8_t>();
         }
     } else if (_endOfChangedRows > 0) {
-        _texture.WriteRows(_firstChangedRow, _endOfChangedRows - _firstChangedRow,
-                           &_pixels[OffsetOf(0, _firstChangedRow, _width)]);
+        _texture.WriteRows(
+            _firstChangedRow, _endOfChangedRows - _firstChangedRow,
+            &_pixels[OffsetOf(0, _firstChangedRow, _width, GlTexture::BytesPerTexel(_texels))]);
     }
     _endOfChangedRows = 0;
     return _texture;

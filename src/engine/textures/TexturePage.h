@@ -18,7 +18,7 @@ public:
     /// With a `reloader`, which gives the same picture again, the pixels are not kept after the upload.
     explicit TexturePage(platform::Bitmap bitmap, Reloader reloader = nullptr);
     /// A transparent page, to be filled piece by piece.
-    TexturePage(int width, int height);
+    TexturePage(int width, int height, Texels texels = Texels::Rgba);
 
     [[nodiscard]] int Width() const { return _width; }
     [[nodiscard]] int Height() const { return _height; }
@@ -29,15 +29,19 @@ public:
     /// Overwrites a rectangle of a page that has no reloader; what falls outside the page is dropped. It may
     /// be called while drawing, but not on pixels that the same frame has already used.
     void Write(int x, int y, platform::Bitmap bitmap);
+    /// The same for a page of coverage, with one byte a pixel, row by row.
+    void WriteCoverage(int x, int y, int width, int height, const std::vector<std::uint8_t>& coverage);
 
     /// For the renderer: the page's texture in `context`, brought up to date.
     [[nodiscard]] const GlTexture& Upload(const std::shared_ptr<GlContext>& context);
 
 private:
     void Reload();
+    void CopyIn(int x, int y, int width, int height, const std::uint8_t* texels);
 
     int _width;
     int _height;
+    Texels _texels = Texels::Rgba;
     /// Premultiplied.
     std::vector<std::uint8_t> _pixels;
     bool _opaque = false;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -58,6 +59,10 @@ std::uint32_t SystemRandom::Below(std::uint32_t bound) {
     }
     std::random_device kernel("/dev/urandom");
     return std::uniform_int_distribution<std::uint32_t>(0, bound - 1)(kernel);
+}
+
+void LibraryMemory::ReleaseUnused() {
+    malloc_trim(0);
 }
 
 void StandardErrorOutput::WriteLine(std::string_view line) {

@@ -15,6 +15,12 @@ public:
     [[nodiscard]] std::uint32_t Below(std::uint32_t bound) override;
 };
 
+/// The C library keeps what a large picture leaves behind for the process, so it is handed back on request.
+class LibraryMemory final : public Memory {
+public:
+    void ReleaseUnused() override;
+};
+
 class StandardErrorOutput final : public DebugOutput {
 public:
     void WriteLine(std::string_view line) override;

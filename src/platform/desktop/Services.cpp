@@ -38,6 +38,7 @@ Device Services::MakeDevice() {
             .advertising = &advertising,
             .analytics = &analytics,
             .sharing = &sharing,
+            .memory = &memory,
             .facts = DescribeDevice(),
             .descriptor = DescribeApplication()};
 }

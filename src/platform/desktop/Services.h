@@ -52,6 +52,7 @@ public:
     SqliteStorage storage;
     SdlImageCodec images;
     SystemRandom secureRandom;
+    LibraryMemory memory;
     TimedAudio audio;
     CurlHttp http;
     ProbingReachability reachability;

@@ -70,6 +70,7 @@ Device WithDoubles(const Device& device, Audio& audio, platform::Storage& storag
             device.advertising,
             device.analytics,
             device.sharing,
+            device.memory,
             device.facts,
             device.descriptor};
 }

@@ -12,16 +12,6 @@ constexpr int pagesPerGeneration = 4;
 /// Clear pixels around each glyph: its quad takes in half of them, so that a scaled edge fades out smoothly,
 /// and the rest keep the neighbours out.
 constexpr int margin = 1;
-constexpr std::size_t bytesPerPixel = 4;
-
-platform::Bitmap ToWhiteBitmap(const GlyphMask& mask) {
-    platform::Bitmap bitmap{mask.width, mask.height,
-                            std::vector<std::uint8_t>(mask.coverage.size() * bytesPerPixel, UINT8_MAX)};
-    for (std::size_t pixel = 0; pixel < mask.coverage.size(); ++pixel) {
-        bitmap.pixels[(pixel + 1) * bytesPerPixel - 1] = mask.coverage[pixel];
-    }
-    return bitmap;
-}
 
 } // namespace
 
@@ -34,7 +24,7 @@ AtlasGlyph GlyphAtlas::Add(const GlyphMask& mask) {
     MakeRoom(width, height);
     const int x = _x + margin;
     const int y = _rowTop + margin;
-    _page->Write(x, y, ToWhiteBitmap(mask));
+    _page->WriteCoverage(x, y, mask.width, mask.height, mask.coverage);
     _x += width;
     _rowHeight = std::max(_rowHeight, height);
 
@@ -60,7 +50,7 @@ void GlyphAtlas::MakeRoom(int width, int height) {
         _x = _rowTop = _rowHeight = 0;
     }
     if (!_page) {
-        _page = std::make_shared<TexturePage>(pageSize, pageSize);
+        _page = std::make_shared<TexturePage>(pageSize, pageSize, Texels::Coverage);
     }
 }
 
