@@ -113,7 +113,7 @@ std::optional<DownloadedAccount> ReadDownload(std::string_view reply) {
 
     DownloadedAccount account{.timestamp = Timestamp(Take(*record, "timestamp")),
                               .pushUpdates = ReadPushUpdateList(Take(*record, "pushUpdates"))};
-    if (Json state = Take(*record, "appVars"); !state.is_null() && state != "") {
+    if (Json state = Take(*record, "appVars"); !state.is_null() && !SafeJson::IsEmptyText(state)) {
         account.appVars = ReadGameState(std::move(state));
         if (!account.appVars) {
             return std::nullopt;

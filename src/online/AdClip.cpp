@@ -95,21 +95,21 @@ double Pop(double progress, double start) {
 }
 
 std::shared_ptr<engine::Image> AddCentred(engine::Sprite& parent, std::string_view texture, Point place) {
-    const auto image = parent.Add<engine::Image>(Assets::GetTexture(texture));
+    auto image = parent.Add<engine::Image>(Assets::GetTexture(texture));
     image->CenterPivot();
     image->SetPosition(place);
     return image;
 }
 
 std::shared_ptr<engine::Image> AddStanding(engine::Sprite& parent, std::string_view texture, Point foot) {
-    const auto image = AddCentred(parent, texture, foot);
+    auto image = AddCentred(parent, texture, foot);
     image->SetPivot(image->Width() / 2, image->Height());
     return image;
 }
 
 std::shared_ptr<engine::TextField> AddLabel(engine::Sprite& parent, const TextFieldProperties& text,
                                             Point place) {
-    const auto label = Text::CreateTextField(text);
+    auto label = Text::CreateTextField(text);
     label->CenterPivot();
     label->SetPosition(place);
     parent.AddChild(label);
@@ -122,7 +122,7 @@ std::shared_ptr<engine::Canvas> CreateRays(double radius) {
     const auto onRim = [radius](double angle) {
         return Point{radius * std::cos(angle), radius * std::sin(angle)};
     };
-    const auto rays = std::make_shared<engine::Canvas>();
+    auto rays = std::make_shared<engine::Canvas>();
     for (int ray = 0; ray < rayCount; ++ray) {
         rays->DrawPolygon({{0, 0}, onRim(ray * step), onRim(ray * step + step / 2)}, rayColor);
     }

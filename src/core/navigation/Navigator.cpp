@@ -33,7 +33,7 @@ void Navigator::BeginTransitionToNewScreen(ScreenName screenName, Reload reload,
     const auto self = Pin();
     Navigation::LockScreen();
     if (IsTransitionActive()) {
-        Debug::Trace("[Screen Navigator] ({}) You are tapping too quickly!", _ID);
+        Debug::Trace("[Screen Navigator] ({}) You are tapping too quickly!", _id);
         return;
     }
     if (screenName == _currentScreen) {

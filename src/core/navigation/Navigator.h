@@ -22,7 +22,7 @@ class Navigator : public controls::ScreenNavigator {
 public:
     using LoadableScreenPtr = std::shared_ptr<LoadableScreen>;
 
-    explicit Navigator(std::string ID) : _ID(std::move(ID)) {}
+    explicit Navigator(std::string ID) : _id(std::move(ID)) {}
 
     /// Registers one instance that is kept while other screens show, in place of any of that name.
     void AddKeptScreen(ScreenName name, LoadableScreenPtr screen);
@@ -58,7 +58,7 @@ private:
     void PrepareReload();
     void CompleteChange(const std::function<void()>& onComplete);
 
-    std::string _ID;
+    std::string _id;
     ScreenName _currentScreen = ScreenName::None;
     ScreenName _previousScreen = ScreenName::None;
     std::optional<ScreenSettings> _currentScreenSettings;

@@ -94,6 +94,8 @@ void RemoveContent(const engine::Animatable* content) {
 
 void RemoveAll() {
     const auto rows = Rows();
+    // Newest first. The reversing view that the check proposes does not build with this standard library.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
         if (row->removeOnScreenChange) {
             RemoveContent(row->item.get());

@@ -178,11 +178,11 @@ public:
 
     void operator()(const char* key, bool& field, SavedKeys::AsDigit) {
         const Json value = Take(key);
-        field = value == 1 || value == true;
+        field = value.is_boolean() ? value.get<bool>() : value == 1;
     }
 
     void operator()(const char* key, auto& field, SavedKeys::BlankWhenNone) {
-        if (Json value = Take(key); value == "") {
+        if (Json value = Take(key); SafeJson::IsEmptyText(value)) {
             field.reset();
         } else {
             Read(value, field);

@@ -90,6 +90,10 @@ Json Number(double number) {
     return finite;
 }
 
+bool IsEmptyText(const Json& value) {
+    return value.is_string() && value.get_ref<const std::string&>().empty();
+}
+
 std::optional<std::string> AsText(const Json& value) {
     if (value.is_string()) {
         return value.get<std::string>();

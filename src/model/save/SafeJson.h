@@ -27,6 +27,9 @@ inline constexpr int maxDepth = 64;
 /// The text of a text or a number; none for any other value.
 [[nodiscard]] std::optional<std::string> AsText(const nlohmann::json& value);
 
+/// Whether the value is a text without characters. A null or an empty list is not.
+[[nodiscard]] bool IsEmptyText(const nlohmann::json& value);
+
 /// The number in a number or a text; none for any other value.
 [[nodiscard]] std::optional<double> AsNumber(const nlohmann::json& value);
 
