@@ -122,7 +122,7 @@ public:
                 counts[static_cast<std::size_t>(cell)] += 1;
             }
         }
-        _cells.assign(static_cast<std::size_t>(coarse * coarse), 0);
+        _cells.assign(static_cast<std::size_t>(coarse) * static_cast<std::size_t>(coarse), 0);
         const auto at = [&](int x, int y, int channel) {
             const std::size_t cell =
                 static_cast<std::size_t>(std::clamp(y, 0, fine - 1) * fine + std::clamp(x, 0, fine - 1));
@@ -135,7 +135,8 @@ public:
                     edge += std::hypot(at(x + 1, y, channel) - at(x - 1, y, channel),
                                        at(x, y + 1, channel) - at(x, y - 1, channel));
                 }
-                _cells[static_cast<std::size_t>(y * coarse / fine * coarse + x * coarse / fine)] += edge;
+                const int cell = y * coarse / fine * coarse + x * coarse / fine;
+                _cells[static_cast<std::size_t>(cell)] += edge;
             }
         }
         double mean = 0;
