@@ -128,6 +128,27 @@ std::string Digest() {
     return PelmoraAPI::PasswordDigest(typedPassword);
 }
 
+/// The account that the service keeps for the player, on the device that `save` names.
+standin::Account AccountOf(const UserStructure& save, std::string appVars) {
+    return {.uniqueID = "u1",
+            .accountID = "1",
+            .email = playerEmail,
+            .password = Digest(),
+            .uniqueDeviceCode = save.pelmora.uniqueDeviceCode,
+            .appVars = std::move(appVars)};
+}
+
+/// A player logged in on this device, with `digest` kept as their password.
+UserStructure LoggedIn(const std::string& digest) {
+    UserStructure save = ReturningPlayer();
+    save.pelmora = {.uniqueID = "u1",
+                    .accountID = "1",
+                    .email = playerEmail,
+                    .password = digest,
+                    .uniqueDeviceCode = save.pelmora.uniqueDeviceCode};
+    return save;
+}
+
 TEST(Account, ASignUpFollowsTheGameToASecondDeviceWhichTakesItOver) {
     StandIn server;
     const Folder first("first");
@@ -296,20 +317,9 @@ TEST(Account, EachFailureIsToldTheFormComesBackAndTheWaitHolds) {
 
 TEST(Account, ReLogInLogOutAndReconnectWork) {
     StandIn server;
-    UserStructure save = ReturningPlayer();
-    save.pelmora = {.uniqueID = "u1",
-                    .accountID = "1",
-                    .email = playerEmail,
-                    .password = std::string(32, 'a'),
-                    .uniqueDeviceCode = save.pelmora.uniqueDeviceCode};
-    server.Edit([&](standin::AccountService& service) {
-        service.accounts[playerEmail] = {.uniqueID = "u1",
-                                         .accountID = "1",
-                                         .email = playerEmail,
-                                         .password = Digest(),
-                                         .uniqueDeviceCode = save.pelmora.uniqueDeviceCode,
-                                         .appVars = "{}"};
-    });
+    const UserStructure save = LoggedIn(std::string(32, 'a'));
+    server.Edit(
+        [&](standin::AccountService& service) { service.accounts[playerEmail] = AccountOf(save, "{}"); });
     const Folder folder("relogin");
     Player player(save, Against(server, folder));
 
@@ -470,19 +480,9 @@ TEST(Account, PushedUpdatesArriveAtStart) {
 
 TEST(Account, AnOrderToUpdateReplacesTheLocalGameSilently) {
     StandIn server;
-    UserStructure save = ReturningPlayer();
-    save.pelmora = {.uniqueID = "u1",
-                    .accountID = "1",
-                    .email = playerEmail,
-                    .password = Digest(),
-                    .uniqueDeviceCode = save.pelmora.uniqueDeviceCode};
+    const UserStructure save = LoggedIn(Digest());
     server.Edit([&](standin::AccountService& service) {
-        service.accounts[playerEmail] = {.uniqueID = "u1",
-                                         .accountID = "1",
-                                         .email = playerEmail,
-                                         .password = Digest(),
-                                         .uniqueDeviceCode = save.pelmora.uniqueDeviceCode,
-                                         .appVars = R"({"gems": 4321, "magicScrolls": 7})"};
+        service.accounts[playerEmail] = AccountOf(save, R"({"gems": 4321, "magicScrolls": 7})");
         service.pushUpdates = {{{"ID", "ForceUpdateLocalData"}, {"value", 1}}};
     });
     const Folder folder("force");
