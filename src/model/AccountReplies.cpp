@@ -26,9 +26,10 @@ Json Take(Json& object, const char* key) {
     return value;
 }
 
+/// Whole seconds after 1970. A time within the first second would set the game's clock back by decades.
 std::optional<double> Timestamp(const Json& value) {
     const auto seconds = SafeJson::AsNumber(value);
-    if (!seconds || *seconds <= 0) {
+    if (!seconds || !std::isfinite(*seconds) || std::floor(*seconds) <= 0) {
         return std::nullopt;
     }
     return std::floor(*seconds);

@@ -74,7 +74,8 @@ TEST(AccountReplies, OnlyUsablePushUpdatesAreKept) {
 
 TEST(AccountReplies, ATimeIsAFiniteNumberAfterItsPrefix) {
     EXPECT_EQ(ReadTimestamp("Success: 1700000000\n"), 1700000000);
-    for (const char* reply : {"Success", "Success: ", "Success: NaN", "Success: 1e999", "1700000000"}) {
+    for (const char* reply :
+         {"Success", "Success: ", "Success: NaN", "Success: 1e999", "Success: 0.5", "1700000000"}) {
         EXPECT_EQ(ReadTimestamp(reply), std::nullopt) << reply;
     }
 }
