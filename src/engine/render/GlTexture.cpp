@@ -5,6 +5,33 @@
 #include <utility>
 
 namespace engine {
+namespace {
+
+/// How the texels of a kind lie in memory and on the device.
+struct TexelFormat {
+    GLint onDevice;
+    GLenum inMemory;
+    /// Rows of coverage are packed tight.
+    GLint rowAlignment;
+};
+
+/// The alignment that every upload but one of coverage expects.
+constexpr GLint wordAlignment = 4;
+
+TexelFormat FormatOf(Texels texels) {
+    return texels == Texels::Coverage ? TexelFormat{GL_R8, GL_RED, 1}
+                                      : TexelFormat{GL_RGBA8, GL_RGBA, wordAlignment};
+}
+
+/// Runs an upload with the alignment of its rows, and restores the usual one.
+template <typename Upload>
+void WithRowAlignment(GLint alignment, Upload upload) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+    upload();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, wordAlignment);
+}
+
+} // namespace
 
 void GlContext::Collect() {
     if (!_deadTextures.empty()) {
@@ -29,12 +56,12 @@ GlTexture::GlTexture(const std::shared_ptr<GlContext>& context, int width, int h
              {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
+    const TexelFormat format = FormatOf(texels);
+    WithRowAlignment(format.rowAlignment, [&] {
+        glTexImage2D(GL_TEXTURE_2D, 0, format.onDevice, width, height, 0, format.inMemory, GL_UNSIGNED_BYTE,
+                     pixels);
+    });
     context->_textureBytes += Bytes();
 }
 
@@ -49,19 +76,17 @@ GlTexture::~GlTexture() {
         context->_deadTextures.push_back(_name);
         context->_deadFramebuffers.push_back(_framebuffer);
         context->_textureBytes -= Bytes();
-        context->_releasedBytes += Bytes();
+        context->CountReleased(Bytes());
     }
 }
 
 void GlTexture::WriteRows(int firstRow, int rowCount, const std::uint8_t* pixels) {
     Bind();
-    if (_texels == Texels::Coverage) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, _width, rowCount, GL_RED, GL_UNSIGNED_BYTE, pixels);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, _width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    }
+    const TexelFormat format = FormatOf(_texels);
+    WithRowAlignment(format.rowAlignment, [&] {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, _width, rowCount, format.inMemory, GL_UNSIGNED_BYTE,
+                        pixels);
+    });
 }
 
 void GlTexture::Bind() const {

@@ -58,7 +58,7 @@ public:
         if (use == Use::ReadingAlone) {
             Execute("PRAGMA locking_mode = EXCLUSIVE;");
         } else if (use == Use::Writing) {
-            // A commit appends to the write-ahead log and syncs it once, where a rollback journal takes four
+            // A commit appends to the write-ahead log and syncs it once, where a rollback journal takes five
             // syncs. Old values are overwritten, not left in free pages.
             Execute("PRAGMA journal_mode = WAL;"
                     "PRAGMA synchronous = FULL;"
