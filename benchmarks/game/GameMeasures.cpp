@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/display/ScreenSizer.h"
 #include "engine/Engine.h"
+#include "game/Setups.h"
 #include "model/save/SaveText.h"
 #include "player/UserData.h"
 #include "support/play/Player.h"
@@ -23,31 +24,9 @@ using play::Player;
 constexpr const char* realFrameName = "one frame of real time";
 constexpr const char* busyName = "busy play: update and draw";
 constexpr const char* quietFirstChapterName = "income, chapter 1: update and draw";
-constexpr platform::PixelSize screenSize{.width = 640, .height = 1136};
 /// A tap every third frame is ten a second.
 constexpr int framesPerTap = 3;
-/// So much income that every second throws the most particles.
-constexpr double fullIncome = 1000;
-/// Far enough from the next chapter that no chest interrupts the measure.
-constexpr double busyChapter = 10'000;
 constexpr double highestOffset = 3'000'024;
-
-play::DriverOptions Options() {
-    play::DriverOptions options;
-    options.device.launch.size = screenSize;
-    return options;
-}
-
-UserStructure Busy(double chapter = busyChapter) {
-    UserStructure save = play::UndisturbedPlayer(chapter);
-    play::Hero(save).statistics.income = fullIncome;
-    return save;
-}
-
-/// The scene, clear of the list and the bottom row.
-engine::Point ScenePoint() {
-    return {160, App::Metrics().maxHeight - 120};
-}
 
 /// One frame of the game, drawn to completion when drawing is on.
 void Frame(Player& player) {
@@ -75,19 +54,19 @@ void Play(benchmark::State& state, Player& player, bool tapping) {
 }
 
 void BusyPlay(benchmark::State& state, bool drawing, const UserStructure& save, bool tapping = true) {
-    Player player(save, Options());
+    Player player(save, ScreenOptions());
     player.SetDrawing(drawing);
     Play(state, player, tapping);
     player.Quit();
 }
 
 void ScrollUpgrades(benchmark::State& state) {
-    Player player(Busy(), Options());
+    Player player(Busy(), ScreenOptions());
     player.SetDrawing(true);
     player.TapOn("Open");
     player.Wait(1);
     const double top = 300;
-    const double bottom = App::Metrics().maxHeight - 120;
+    const double bottom = ScenePoint().y;
     player.Touch(platform::TouchPhase::Began, {160, bottom});
     int frame = 0;
     for (auto _ : state) {
@@ -103,7 +82,7 @@ void ScrollUpgrades(benchmark::State& state) {
 }
 
 void RewardWithFireworks(benchmark::State& state) {
-    Player player(Options());
+    Player player(ScreenOptions());
     player.SetDrawing(true);
     player.Choose("Accept Gifts");
     player.WaitFor("You have received");
@@ -121,7 +100,7 @@ void RewardWithFireworks(benchmark::State& state) {
 void LaunchToFirstTap(benchmark::State& state) {
     const UserStructure save = play::UndisturbedPlayer();
     for (auto _ : state) {
-        Player player(save, Options());
+        Player player(save, ScreenOptions());
         player.SetDrawing(true);
         player.Tap(ScenePoint());
         App::DisplayEngine().FinishDrawing();
@@ -134,7 +113,7 @@ void LaunchToFirstTap(benchmark::State& state) {
 /// The milestones, read and left alone on a device without videos, whose offer would shake now and then: once
 /// the screen's animations are over, nothing moves, so nothing is drawn.
 void StillScreen(benchmark::State& state) {
-    play::DriverOptions options = Options();
+    play::DriverOptions options = ScreenOptions();
     options.device.hasAdvertising = false;
     Player player(play::UndisturbedPlayer(), options);
     player.Open(ScreenName::Milestones);
@@ -162,7 +141,7 @@ UserStructure LateGame() {
 }
 
 void SaveLateGame(benchmark::State& state) {
-    Player player(LateGame(), Options());
+    Player player(LateGame(), ScreenOptions());
     for (auto _ : state) {
         UserData::SaveUserData();
     }

@@ -2,6 +2,7 @@
 
 #include "core/display/ScreenSizer.h"
 #include "core/navigation/ScreenName.h"
+#include "game/Setups.h"
 #include "support/engine/EngineHarness.h"
 #include "support/play/Player.h"
 
@@ -79,17 +80,9 @@ std::vector<double> InChild(const std::function<std::vector<double>()>& work) {
     return figures;
 }
 
-play::DriverOptions Options() {
-    play::DriverOptions options;
-    options.device.launch.size = platform::PixelSize{.width = 640, .height = 1136};
-    return options;
-}
-
 /// The whole game with drawing on: busy play on the first hero, every side screen once, and every hero.
 std::vector<double> PeakOfTheGame() {
-    UserStructure save = play::UndisturbedPlayer(1000);
-    play::Hero(save).statistics.income = 1000;
-    Player player(save, Options());
+    Player player(Busy(1000), ScreenOptions());
     player.SetDrawing(true);
     for (int tap = 0; tap < 300; ++tap) {
         player.TapScene();
@@ -116,13 +109,11 @@ std::vector<double> PeakOfABareWindow() {
 /// Eight hours of play, ten taps a second, without drawing. Gives the memory after the first hour and the
 /// last.
 std::vector<double> EightHours() {
-    UserStructure save = play::UndisturbedPlayer(10'000);
-    play::Hero(save).statistics.income = 1000;
-    Player player(save, Options());
+    Player player(Busy(), ScreenOptions());
     std::vector<double> figures;
     for (int hours = 1; hours <= 8; ++hours) {
         for (double seconds = 0; seconds < hour; seconds += 0.1) {
-            player.Tap({160, App::Metrics().maxHeight - 120});
+            player.Tap(ScenePoint());
             player.Wait(Player::frameSeconds);
         }
         if (hours == 1 || hours == 8) {
