@@ -10,6 +10,10 @@ set(WICKERLORE_ACCOUNT_HOST "" CACHE STRING "The account service's HOST[:PORT]; 
 set(WICKERLORE_DIGEST_PREFIX "kelp" CACHE STRING "Put before a password to make its digest")
 set(WICKERLORE_DIGEST_SUFFIX "dune" CACHE STRING "Put after a password to make its digest")
 
+# No player's true clock is earlier; a server that sends an earlier time, or one over a century later, is
+# not believed.
+set(WICKERLORE_EARLIEST_SERVER_TIME "1577836800" CACHE STRING "Unix time of the earliest believable server time")
+
 set(WICKERLORE_IOS_APP_ID "0000000000" CACHE STRING "The game's id in the Apple store")
 set(WICKERLORE_IOS_STORE_HOST "ios-store.example" CACHE STRING "The host of the Apple store's pages")
 set(WICKERLORE_ANDROID_STORE_HOST "android-store.example" CACHE STRING "The host of the Android store's pages")

@@ -1,5 +1,6 @@
 #include "model/AccountReplies.h"
 
+#include "model/Settings.h"
 #include "model/save/RecordJson.h"
 #include "model/save/SafeJson.h"
 #include "utils/Maths.h"
@@ -26,13 +27,19 @@ Json Take(Json& object, const char* key) {
     return value;
 }
 
-/// Whole seconds after 1970. A time within the first second would set the game's clock back by decades.
+/// Whole seconds of a time that a true clock can show: from the build's earliest server time to a century
+/// after it. A time from the 1970s would set the game's clock back by decades, and the player to prison.
 std::optional<double> Timestamp(const Json& value) {
+    constexpr double centuryInSeconds = 36525.0 * 24 * 60 * 60;
     const auto seconds = SafeJson::AsNumber(value);
-    if (!seconds || !std::isfinite(*seconds) || std::floor(*seconds) <= 0) {
+    if (!seconds || !std::isfinite(*seconds)) {
         return std::nullopt;
     }
-    return std::floor(*seconds);
+    const double whole = std::floor(*seconds);
+    if (whole < App::earliestServerTime || whole > App::earliestServerTime + centuryInSeconds) {
+        return std::nullopt;
+    }
+    return whole;
 }
 
 std::optional<PushUpdate> ReadPushUpdate(Json& entry) {
@@ -69,11 +76,11 @@ std::vector<PushUpdate> ReadPushUpdateList(Json list) {
 }
 
 /// The service keeps the game state as a save text, but may also send it as an object.
-std::optional<AppVars> ReadGameState(Json state) {
+std::optional<AppVars> ReadGameState(Json state, RecordSweep::Mends& mended) {
     if (state.is_string()) {
         state = SafeJson::Parse(state.get_ref<const std::string&>()).value_or(Json());
     }
-    auto appVars = RecordJson::ReadAppVars(std::move(state));
+    auto appVars = RecordJson::ReadAppVars(std::move(state), &mended);
     if (appVars) {
         appVars->unknownKeys.clear();
     }
@@ -115,7 +122,7 @@ std::optional<DownloadedAccount> ReadDownload(std::string_view reply) {
     DownloadedAccount account{.timestamp = Timestamp(Take(*record, "timestamp")),
                               .pushUpdates = ReadPushUpdateList(Take(*record, "pushUpdates"))};
     if (Json state = Take(*record, "appVars"); !state.is_null() && !SafeJson::IsEmptyText(state)) {
-        account.appVars = ReadGameState(std::move(state));
+        account.appVars = ReadGameState(std::move(state), account.mended);
         if (!account.appVars) {
             return std::nullopt;
         }

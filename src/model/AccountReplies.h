@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/save/RecordSweep.h"
 #include "model/save/UserStructure.h"
 
 #include <optional>
@@ -24,12 +25,14 @@ using PushUpdate = std::variant<GiveGems, AppVersion, ForceUpdateLocalData>;
 
 /// The reply to a download.
 struct DownloadedAccount {
-    /// None when the reply gives no usable time.
+    /// None when the reply gives no usable time, or one that no true clock shows.
     std::optional<double> timestamp;
     /// Its device code is that of the account's active device.
     AccountVars pelmora;
     /// None for an account that holds no game state.
     std::optional<AppVars> appVars;
+    /// What the sweep changed in the game state.
+    RecordSweep::Mends mended;
     std::vector<PushUpdate> pushUpdates;
     /// Top-level keys that the protocol does not have.
     std::vector<std::string> unexpectedKeys;
@@ -60,7 +63,8 @@ namespace AccountReplies {
 /// Entries that call for nothing, or whose value is unusable, are left out.
 [[nodiscard]] std::vector<PushUpdate> ReadPushUpdates(std::string_view reply);
 
-/// The time in "Success: 1700000000".
+/// The time in "Success: 1700000000". None for a time that no true clock shows, as for every other time that
+/// the service sends.
 [[nodiscard]] std::optional<double> ReadTimestamp(std::string_view reply);
 
 /// Both take the whole reply, with its prefix.

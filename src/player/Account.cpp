@@ -117,6 +117,7 @@ void OnDownloaded(const AccountDownload& download, const std::string& response) 
         OnDownloadFailure(AccountFailures::MalformedReply(downloadRequestName, response));
         return;
     }
+    TraceMends("the downloaded game state", account->mended);
     if (account->timestamp) {
         App::SetGameTime(*account->timestamp);
     }

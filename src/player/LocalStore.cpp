@@ -34,8 +34,9 @@ LocalStore::Contents LocalStore::Read() {
         return {.wasUnreadable = _openedUnreadable};
     }
     const auto saveText = AdjustOldVersionValuesToNewVersionValues(*value);
-    if (auto user = UserData::DeserializeUserData(saveText.value_or(""))) {
-        return {.user = std::move(user)};
+    RecordSweep::Mends mended;
+    if (auto user = UserData::DeserializeUserData(saveText.value_or(""), &mended)) {
+        return {.user = std::move(user), .mended = std::move(mended)};
     }
     KeepCopy(*value);
     return {.wasUnreadable = true};

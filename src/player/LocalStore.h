@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/save/RecordSweep.h"
 #include "model/save/UserStructure.h"
 
 #include <memory>
@@ -21,6 +22,8 @@ public:
         /// None when nothing is stored, or nothing readable.
         std::optional<UserStructure> user;
         bool wasUnreadable = false;
+        /// What the sweep changed in the record that was read.
+        RecordSweep::Mends mended;
     };
 
     enum class Form { SaveText, OlderObjectGraph };

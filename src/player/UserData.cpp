@@ -42,6 +42,7 @@ void SetUser(UserStructure user) {
 
 void GetUserData() {
     LocalStore::Contents contents = RunLocal<Saving>().store.Read();
+    TraceMends("the stored record", contents.mended);
     if (contents.user) {
         SetUser(std::move(*contents.user));
     }
@@ -91,6 +92,12 @@ void LoadUserData() {
     // A record of an earlier version may have no code. It keeps the one just made, or every start would look
     // like another device to the account service.
     User().pelmora.uniqueDeviceCode = App::State().uniqueDeviceCode;
+}
+
+void TraceMends(std::string_view source, const RecordSweep::Mends& mends) {
+    for (const RecordSweep::Mend& mend : mends) {
+        Debug::Trace("[UserData] Mended {} in {}: {} became {}", mend.key, source, mend.was, mend.now);
+    }
 }
 
 void CreateNewUserIfRequired() {

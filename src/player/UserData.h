@@ -1,6 +1,9 @@
 #pragma once
 
+#include "model/save/RecordSweep.h"
 #include "model/save/UserStructure.h"
+
+#include <string_view>
 
 /// The live save record: loading it, saving it and starting over.
 namespace wickerlore::UserData {
@@ -15,6 +18,9 @@ namespace wickerlore::UserData {
 /// The start-up load. It counts the opening and applies the saved settings. An unreadable save is copied to
 /// the data folder and replaced by a fresh record.
 void LoadUserData();
+
+/// Logs, in the modes that log, each key that the sweep of a record from `source` mended.
+void TraceMends(std::string_view source, const RecordSweep::Mends& mends);
 
 /// Makes and saves a fresh record when there is none.
 void CreateNewUserIfRequired();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/save/RecordSweep.h"
 #include "model/save/UserStructure.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -13,11 +14,12 @@ namespace wickerlore::RecordJson {
 [[nodiscard]] nlohmann::json Write(const AppVars& appVars);
 
 /// None unless the value is an object in which every class tag is known. The value must be no deeper than
-/// `SafeJson::maxDepth`.
-[[nodiscard]] std::optional<AppVars> ReadAppVars(nlohmann::json value);
+/// `SafeJson::maxDepth`. What is read has passed the sweep, and `mended` receives what that changed.
+[[nodiscard]] std::optional<AppVars> ReadAppVars(nlohmann::json value, RecordSweep::Mends* mended = nullptr);
 
 /// The same, and both sections must be objects.
-[[nodiscard]] std::optional<UserStructure> ReadUserStructure(nlohmann::json value);
+[[nodiscard]] std::optional<UserStructure> ReadUserStructure(nlohmann::json value,
+                                                             RecordSweep::Mends* mended = nullptr);
 
 /// Anything but an object reads as no account.
 [[nodiscard]] AccountVars ReadAccountVars(nlohmann::json value);

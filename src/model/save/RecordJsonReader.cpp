@@ -55,37 +55,19 @@ AppVars::SetAside TakeUnknownEntries(Json& appVars) {
     };
 }
 
-/// The game looks things up by these, so the key that the state was stored under has the last word.
-void MakeUsable(CharacterVars& vars, const std::string& characterID) {
-    vars.playerCharacter.ID = characterID;
-    vars.currentLocation = characterID;
-    if (!vars.currentScene && !vars.previousScene) {
-        vars.currentScene = Scene::TapUpgrades;
-    }
-}
-
-void MakeUsable(AppVars& vars) {
-    if (!Data::IsPlayableCharacter(vars.currentCharacterID)) {
-        vars.currentCharacterID.clear();
-    }
-    // The locale becomes part of a path.
-    if (Data::FindLocale(vars.locale) == nullptr) {
-        vars.locale = App::defaultLocale;
-    }
-    vars.currentChapter = std::clamp(vars.currentChapter, 1.0, App::maxChapter);
-    vars.soundVolume = std::clamp(vars.soundVolume, 0.0, 1.0);
-    vars.musicVolume = std::clamp(vars.musicVolume, 0.0, 1.0);
-}
-
 /// Moves one object's keys into a struct. Every `Read` leaves its field alone and answers false when the
 /// value is of the wrong type. A class, so that the overloads all see one another.
 class Reader {
 public:
+    /// The format is loosely typed: a flag may be written as 0 or 1, and either kind as a text.
     static bool Read(Json& value, bool& flag) {
-        return value.is_boolean() && Assign(flag, value.get<bool>());
+        const auto read = ReadFlag(value);
+        return read && Assign(flag, *read);
     }
+    /// A text of digits reads as the number that it spells.
     static bool Read(Json& value, double& number) {
-        return value.is_number() && Assign(number, value.get<double>());
+        const auto read = SafeJson::AsNumber(value);
+        return read && Assign(number, *read);
     }
 
     static bool Read(Json& value, std::string& text) {
@@ -158,7 +140,6 @@ public:
         vars.setAside = TakeUnknownEntries(object);
         ReadCharacters(object["characterVars"], vars);
         ReadKeys(object, vars);
-        MakeUsable(vars);
         return true;
     }
 
@@ -177,8 +158,7 @@ public:
     }
 
     void operator()(const char* key, bool& field, SavedKeys::AsDigit) {
-        const Json value = Take(key);
-        field = value.is_boolean() ? value.get<bool>() : value == 1;
+        field = ReadFlag(Take(key)).value_or(false);
     }
 
     void operator()(const char* key, auto& field, SavedKeys::BlankWhenNone) {
@@ -191,6 +171,19 @@ public:
 
 private:
     explicit Reader(Json& object) : _object(object) {}
+
+    static std::optional<bool> ReadFlag(const Json& value) {
+        if (value.is_boolean()) {
+            return value.get<bool>();
+        }
+        if (value == 0 || value == 1 || value == "0" || value == "1") {
+            return value == 1 || value == "1";
+        }
+        if (value == "true" || value == "false") {
+            return value == "true";
+        }
+        return std::nullopt;
+    }
 
     static bool Assign(auto& field, auto value) {
         field = std::move(value);
@@ -220,7 +213,6 @@ private:
             if (!Data::IsPlayableCharacter(characterID)) {
                 vars.setAside.characterVars.emplace(characterID, SafeJson::Dump(state));
             } else if (CharacterVars read = NewCharacterVars(characterID); ReadKeys(state, read)) {
-                MakeUsable(read, characterID);
                 vars.characterVars.emplace(characterID, std::make_shared<CharacterVars>(std::move(read)));
             }
         }
@@ -236,23 +228,32 @@ private:
     Json& _object;
 };
 
+void Sweep(AppVars& vars, RecordSweep::Mends* mended) {
+    RecordSweep::Mends mends = RecordSweep::Sweep(vars);
+    if (mended != nullptr) {
+        *mended = std::move(mends);
+    }
+}
+
 } // namespace
 
-std::optional<AppVars> ReadAppVars(Json value) {
+std::optional<AppVars> ReadAppVars(Json value, RecordSweep::Mends* mended) {
     AppVars vars;
     if (!HasOnlyKnownClasses(value) || !Reader::Read(value, vars)) {
         return std::nullopt;
     }
+    Sweep(vars, mended);
     return vars;
 }
 
-std::optional<UserStructure> ReadUserStructure(Json value) {
+std::optional<UserStructure> ReadUserStructure(Json value, RecordSweep::Mends* mended) {
     if (!value.is_object() || !value["pelmora"].is_object() || !value["appVars"].is_object() ||
         !HasOnlyKnownClasses(value)) {
         return std::nullopt;
     }
     UserStructure user;
     Reader::Read(value, user);
+    Sweep(user.appVars, mended);
     return user;
 }
 

@@ -33,9 +33,9 @@ std::string SerializeUserData(const UserStructure& user) {
     return SafeJson::Dump(RecordJson::Write(user));
 }
 
-std::optional<UserStructure> DeserializeUserData(std::string_view saveText) {
+std::optional<UserStructure> DeserializeUserData(std::string_view saveText, RecordSweep::Mends* mended) {
     auto value = SafeJson::Parse(saveText);
-    return value ? RecordJson::ReadUserStructure(std::move(*value)) : std::nullopt;
+    return value ? RecordJson::ReadUserStructure(std::move(*value), mended) : std::nullopt;
 }
 
 std::vector<std::string> DescribeAppVars(const AppVars& appVars) {

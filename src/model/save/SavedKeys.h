@@ -3,7 +3,11 @@
 #include "model/save/UserStructure.h"
 
 #include <concepts>
+#include <cstddef>
+#include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 
 /// The one list of each saved struct's keys, which the reader, the writer and the debug listing all walk.
 /// `List` calls `key(name, field)` for each, with a third argument for a field that is not stored the plain
@@ -162,5 +166,56 @@ template <typename T>
 concept KeepsUnknownKeys = requires(T value) {
     value.unknownKeys;
 };
+
+/// Calls `visit(path, field)` for every number and every big number below a record, const or not. The path
+/// joins the keys with "." and names list entries by their index: "characterVars.NHd69eSI.statistics.Tap".
+template <typename Visit>
+class NumberWalk {
+public:
+    explicit NumberWalk(Visit& visit) : _visit(visit) {}
+
+    void Walk(auto& field) {
+        using T = std::remove_const_t<std::remove_reference_t<decltype(field)>>;
+        if constexpr (std::same_as<T, double> || std::same_as<T, OffsetNumber>) {
+            _visit(std::string_view(_path), field);
+        } else if constexpr (std::same_as<T, std::string>) {
+            return;
+        } else if constexpr (requires { List(field, *this); }) {
+            List(field, *this);
+        } else if constexpr (requires { field.begin()->second; }) {
+            for (auto& [name, entry] : field) {
+                (*this)(name, entry);
+            }
+        } else if constexpr (requires {
+                                 field.front();
+                                 field.size();
+                             }) {
+            for (std::size_t index = 0; index < field.size(); ++index) {
+                (*this)(std::to_string(index), field[index]);
+            }
+        } else if constexpr (requires { *field; }) {
+            if (field) {
+                Walk(*field);
+            }
+        }
+    }
+
+    void operator()(std::string_view key, auto& field, auto... /*storedForm*/) {
+        const std::size_t length = _path.size();
+        _path.append(_path.empty() ? "" : ".").append(key);
+        Walk(field);
+        _path.resize(length);
+    }
+
+private:
+    Visit& _visit;
+    std::string _path;
+};
+
+template <typename Record, typename Visit>
+void ForEachNumber(Record& record, Visit&& visit) {
+    NumberWalk<std::remove_reference_t<Visit>> walk(visit);
+    walk.Walk(record);
+}
 
 } // namespace wickerlore::SavedKeys

@@ -22,7 +22,7 @@ inline constexpr const char* fullSaveText = R"({
         "currencies": {
           "Main Currency": {
             "saveableObjectType": "objects.core::OffsetNumber", "_baseValue": 1.2345678901234567e+305,
-            "_offset": 612, "_offsetIncreased": true, "_maximumOffsetReached": true
+            "_offset": 612, "_offsetIncreased": true, "_maximumOffsetReached": false
           },
           "Buttons": 4
         },
