@@ -1,4 +1,5 @@
 #include "model/AccountReplies.h"
+#include "model/Settings.h"
 #include "support/Fuzzing.h"
 #include "support/RecordChecks.h"
 
@@ -11,8 +12,10 @@ namespace {
 using namespace wickerlore;
 
 void CheckTime(std::optional<double> seconds) {
-    Require(!seconds || (std::isfinite(*seconds) && *seconds > 0 && *seconds == std::floor(*seconds)),
-            "a time is a whole number of seconds above 0");
+    constexpr double century = 36525.0 * 24 * 60 * 60;
+    Require(!seconds || (*seconds == std::floor(*seconds) && *seconds >= App::earliestServerTime &&
+                         *seconds <= App::earliestServerTime + century),
+            "a time is a whole number of seconds that a true clock can show");
 }
 
 void CheckUpdates(const std::vector<PushUpdate>& updates) {

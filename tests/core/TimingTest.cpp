@@ -102,6 +102,33 @@ TEST(GameTime, TheServerIsAskedAtMostEveryHalfHourAndItsTimeWins) {
     EXPECT_EQ(state.lastTimestampRefresh, startOfPlay + 5000);
 }
 
+TEST(GameTime, AServerTimeThatNoTrueClockShowsIsRefusedAndAPlausibleOneStillJudges) {
+    constexpr auto now = static_cast<std::int64_t>(startOfPlay);
+    constexpr std::int64_t earliest = 1577836800;
+    struct Case {
+        std::int64_t serverTime;
+        double gameTime;
+        double prisonTime;
+    };
+    // The record was saved at the device's time. A refused time leaves the device's clock to serve; a time
+    // before the last save is a clock turned back, and its sentence is twice the time.
+    for (const Case& sent : {Case{5, startOfPlay, 0},
+                             {315532800, startOfPlay, 0},
+                             {earliest - 1, startOfPlay, 0},
+                             {earliest + 3155760001, startOfPlay, 0},
+                             {now - 600, startOfPlay - 600, 2 * 600},
+                             {earliest, earliest, 2 * (startOfPlay - earliest)},
+                             {now + 600, startOfPlay + 600, 0}}) {
+        standin::AccountServer server;
+        server.Edit([&](standin::AccountService& service) { service.time = sent.serverTime; });
+        Player player(ReturningPlayer(),
+                      {.device = {.launch = {.accountHost = server.Host(), .caFile = server.CaFile()}}});
+        EXPECT_EQ(App::State().lastTimestampRefresh, sent.gameTime) << sent.serverTime;
+        EXPECT_EQ(UserData::User().appVars.prisonTime, sent.prisonTime) << sent.serverTime;
+        EXPECT_EQ(player.Look().screen, sent.prisonTime >= 30 ? "Prison" : "Game") << sent.serverTime;
+    }
+}
+
 TEST(GameTime, TheAccountStatusFollowsTheRecordAndTheService) {
     Player player(ReturningPlayer());
     const struct {

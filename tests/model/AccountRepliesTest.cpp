@@ -72,12 +72,26 @@ TEST(AccountReplies, OnlyUsablePushUpdatesAreKept) {
     EXPECT_TRUE(ReadPushUpdates("[oops").empty());
 }
 
-TEST(AccountReplies, ATimeIsAFiniteNumberAfterItsPrefix) {
+TEST(AccountReplies, ATimeIsAFiniteNumberAfterItsPrefixThatATrueClockCanShow) {
     EXPECT_EQ(ReadTimestamp("Success: 1700000000\n"), 1700000000);
-    for (const char* reply :
-         {"Success", "Success: ", "Success: NaN", "Success: 1e999", "Success: 0.5", "1700000000"}) {
+    EXPECT_EQ(ReadTimestamp("Success: 1577836800.9"), 1577836800) << "the first second of 2020";
+    EXPECT_EQ(ReadTimestamp("Success: 4733596800"), 4733596800) << "a century after it";
+    for (const char* reply : {"Success", "Success: ", "Success: NaN", "Success: 1e999", "Success: 0.5",
+                              "1700000000", "Success: 5", "Success: 315532800", "Success: 1577836799",
+                              "Success: 4733596801", "Success: -1700000000"}) {
         EXPECT_EQ(ReadTimestamp(reply), std::nullopt) << reply;
     }
+    // The same holds for the times that come with an account.
+    for (const char* time : {"5", "\"315532800\"", "4733596801"}) {
+        EXPECT_EQ(Download(R"("appVars": null, "timestamp": )" + std::string(time)).value().timestamp,
+                  std::nullopt);
+        EXPECT_EQ(
+            ReadRegistration(R"({"uniqueID": "u", "accountID": 7, "timestamp": )" + std::string(time) + "}")
+                .value()
+                .timestamp,
+            std::nullopt);
+    }
+    EXPECT_EQ(Download(R"("appVars": null, "timestamp": "1700000000")").value().timestamp, 1700000000);
 }
 
 TEST(AccountReplies, FailuresThatCarryAProfileNeedEveryPart) {

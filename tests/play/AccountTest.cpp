@@ -3,6 +3,7 @@
 #include "core/UFS.h"
 #include "model/tables/Data.h"
 #include "online/PelmoraProtocol.h"
+#include "support/model/RecordRules.h"
 #include "support/platform/Doubles.h"
 #include "support/play/Player.h"
 #include "support/server/AccountServer.h"
@@ -494,6 +495,28 @@ TEST(Account, AnOrderToUpdateReplacesTheLocalGameSilently) {
     EXPECT_EQ(player.Stored().appVars.magicScrolls, 7);
     EXPECT_GE(player.Stored().appVars.gems, 4321);
     EXPECT_FALSE(App::State().pelmoraAPIAttemptingToForceLocalDataUpdate);
+}
+
+TEST(Account, ADownloadedGameIsSweptAndATimeFromTheSeventiesIsNotBelieved) {
+    StandIn server;
+    const UserStructure save = LoggedIn(Digest());
+    const std::string edited = nlohmann::json::parse(HandEdited(ReturningPlayer(40)))["appVars"].dump();
+    server.Edit([&](standin::AccountService& service) {
+        service.accounts[playerEmail] = AccountOf(save, edited);
+        service.pushUpdates = {{{"ID", "ForceUpdateLocalData"}, {"value", 1}}};
+        service.time = 5;
+    });
+    const Folder folder("sweep");
+    Player player(save, Against(server, folder));
+    player.WaitUntil([&] { return player.Vars().currentChapter == 40; });
+    player.Wait(3);
+    player.DismissAll();
+
+    EXPECT_THAT(RecordRules::BrokenRules(player.Vars()), IsEmpty());
+    EXPECT_EQ(player.Vars().magicScrolls, 0);
+    EXPECT_EQ(player.Vars().prisonTime, 0);
+    EXPECT_EQ(player.Look().screen, "Game");
+    EXPECT_NEAR(App::State().currentTimestampInSeconds, startOfPlay, 60) << "the device's clock serves";
 }
 
 TEST(Offers, SignUpFromTheSecondOpeningAndARatingFromTheSixthEachQuietForFourteenDays) {

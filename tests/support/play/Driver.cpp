@@ -49,7 +49,7 @@ std::int64_t FramesIn(double seconds) {
 Driver::Driver(DriverOptions options) : _options(std::move(options)), _device(_options.device) {
     if (_options.saveText) {
         const auto store = _device.Get().storage.Open("SaveData");
-        store->Set("user", {.bytes = *_options.saveText});
+        store->Set("user", {.kind = _options.saveKind, .bytes = *_options.saveText});
         if (!store->Flush()) {
             throw std::runtime_error("The prepared save could not be stored.");
         }

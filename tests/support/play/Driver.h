@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Input.h"
+#include "platform/Storage.h"
 #include "support/platform/HeadlessDevice.h"
 #include "support/play/Look.h"
 
@@ -19,6 +20,8 @@ struct DriverOptions {
     platform::headless::HeadlessOptions device;
     /// Put into the store as the save text before the game starts.
     std::optional<std::string> saveText;
+    /// The form in which the store holds it: an earlier version's object graph keeps its bytes there.
+    platform::StoredValue::Kind saveKind = platform::StoredValue::Kind::Text;
     std::uint64_t seed = 1;
     std::string mode = "Release";
 };

@@ -1,5 +1,9 @@
 #include "support/play/Saves.h"
 
+#include "model/save/SaveText.h"
+
+#include <nlohmann/json.hpp>
+
 namespace wickerlore::play {
 
 UserStructure ReturningPlayer(double chapter) {
@@ -34,6 +38,27 @@ UserStructure UndisturbedPlayer(double chapter) {
     save.appVars.lastRateUsRequestTimestamp = startOfPlay;
     Hero(save).statistics.risk = 0;
     return save;
+}
+
+std::string HandEdited(const UserStructure& save) {
+    UserStructure withHero = save;
+    Hero(withHero);
+    nlohmann::json text = nlohmann::json::parse(UserData::SerializeUserData(withHero));
+    nlohmann::json& appVars = text["appVars"];
+    appVars["gems"] = -40;
+    appVars["magicScrolls"] = -3;
+    appVars["prisonTime"] = -86400;
+    appVars["totalTimesAppOpened"] = "7";
+    appVars["currentChapter"] = appVars["currentChapter"].get<double>() + 0.5;
+    appVars["lastSaveTimestamp"] = appVars["lastSaveTimestamp"].get<double>() + 0.75;
+    nlohmann::json& hero = appVars["characterVars"][Data::defaultCharacterID];
+    hero["playerCharacter"]["_level"] = 0;
+    hero["multiBuy"] = -100;
+    hero["statistics"]["Income"] = "12";
+    hero["choiceUpgrades"][ChoiceID(Data::defaultCharacterID, Scene::OtherUpgrades, 3)] = 1e9;
+    hero["currencies"]["Main Currency"]["_baseValue"] = -5e300;
+    hero["currencies"]["Main Currency"]["_offset"] = 2999718;
+    return text.dump();
 }
 
 CharacterVars& Hero(UserStructure& save, std::string_view characterID) {

@@ -1,0 +1,142 @@
+#include "support/model/RecordRules.h"
+
+#include "model/formulas/Prices.h"
+#include "model/formulas/Treasures.h"
+#include "model/save/SavedKeys.h"
+#include "model/tables/Data.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace wickerlore::RecordRules {
+namespace {
+
+constexpr double topPower = 3000006;
+constexpr double topOffset = 3000024;
+constexpr double overflow = 1e306;
+
+bool IsWhole(double number) {
+    return std::isfinite(number) && number == std::floor(number);
+}
+
+bool IsWholeWithin(double number, double lowest, double highest) {
+    return IsWhole(number) && number >= lowest && number <= highest;
+}
+
+class Checker {
+public:
+    void Expect(bool holds, std::string_view key, std::string_view rule) {
+        if (!holds) {
+            _broken.push_back(fmt::format("{}: {}", key, rule));
+        }
+    }
+
+    void operator()(std::string_view key, double number) {
+        const double lowest = key.ends_with(".riskEventSecondsRemaining") ? -1 : 0;
+        Expect(std::isfinite(number) && number >= lowest, key, "a finite number, not negative");
+    }
+
+    void operator()(std::string_view key, const OffsetNumber& number) {
+        const double value = number.Value();
+        const double offset = number.Offset();
+        Expect(IsWholeWithin(offset, 0, topOffset), key, "an offset from 0 to the top");
+        if (offset >= topPower) {
+            Expect(value == 1, key, "1 at the top offset");
+            return;
+        }
+        Expect(value >= (offset > 0 ? 1 : 0) && value < overflow, key, "a value within its offset's range");
+        Expect(!number.MaximumOffsetReached(), key, "the maximum flag only at the top offset");
+        Expect(!number.OffsetIncreased() || offset > 0, key, "no increase at offset 0");
+    }
+
+    std::vector<std::string> Take() && { return std::move(_broken); }
+
+private:
+    std::vector<std::string> _broken;
+};
+
+double UpgradeCap(const std::string& characterID, const std::string& choiceID) {
+    for (const Scene scene :
+         {Scene::TapUpgrades, Scene::IncomeUpgrades, Scene::OtherUpgrades, Scene::Battles}) {
+        for (std::size_t index = 0; index < 100; ++index) {
+            if (ChoiceID(characterID, scene, index) != choiceID) {
+                continue;
+            }
+            const auto choice = Prices::GetChoiceTemplate(scene, index);
+            const auto upgrade = choice ? GameData::GetChoiceStructure(*choice).upgrade : std::nullopt;
+            return upgrade && upgrade->maxLevel > 0 ? upgrade->maxLevel : overflow;
+        }
+    }
+    return overflow;
+}
+
+double TreasureCap(const std::string& ID) {
+    for (const auto& list : {Treasures::ShopTreasures(), Treasures::Spells()}) {
+        for (const Treasure& treasure : list) {
+            if (ID == treasure.ID && treasure.maxLevel > 0) {
+                return treasure.maxLevel;
+            }
+        }
+    }
+    return overflow;
+}
+
+void CheckCharacter(const std::string& characterID, const CharacterVars& vars, Checker& check) {
+    const std::string key = "characterVars." + characterID;
+    check.Expect(Data::IsPlayableCharacter(characterID), key, "a playable character");
+    check.Expect(vars.playerCharacter.ID == characterID && vars.currentLocation == characterID, key,
+                 "the state of the character it is stored under");
+    check.Expect(vars.currentScene || vars.previousScene, key, "a scene to show");
+    check.Expect(IsWholeWithin(vars.playerCharacter.level, 1, App::maxCharacterLevel), key + ".level",
+                 "a whole level from 1 to the top");
+    const double multiBuy = vars.multiBuy;
+    check.Expect(multiBuy == 1 || multiBuy == 10 || multiBuy == 100 || multiBuy == 1000 || multiBuy == 10000,
+                 key + ".multiBuy", "one of the multi-buy steps");
+    for (const auto& [choiceID, level] : vars.choiceUpgrades) {
+        check.Expect(IsWholeWithin(level, 0, UpgradeCap(characterID, choiceID)), key + "." + choiceID,
+                     "a whole level within the choice's cap");
+    }
+    check.Expect(!WordNumbers::getWordNumbers(vars.currencies.mainCurrency).empty(), key,
+                 "a balance that can be put into words");
+}
+
+void CheckGameState(const AppVars& vars, Checker& check) {
+    check.Expect(IsWholeWithin(vars.currentChapter, 1, App::maxChapter), "currentChapter",
+                 "a chapter that exists");
+    check.Expect(vars.soundVolume <= 1 && vars.musicVolume <= 1, "volumes", "at most 1");
+    check.Expect(Data::FindLocale(vars.locale) != nullptr, "locale", "a locale that exists");
+    check.Expect(vars.currentCharacterID.empty() || Data::IsPlayableCharacter(vars.currentCharacterID),
+                 "currentCharacterID", "a character who can be played");
+    for (const std::string& cardID : vars.cards) {
+        check.Expect(Data::FindCard(cardID) != nullptr, "cards", "cards that exist");
+    }
+    for (const double timestamp : {vars.lastSaveTimestamp.value_or(0), vars.lastSharedContentTimestamp,
+                                   vars.lastRateUsRequestTimestamp}) {
+        check.Expect(IsWhole(timestamp), "timestamps", "whole seconds");
+    }
+    for (const Notice& notice : vars.notices) {
+        check.Expect(IsWhole(notice.timestamp), "notices", "whole seconds");
+    }
+    for (const auto& [screen, levels] : vars.choiceUpgrades) {
+        for (const auto& [ID, level] : levels) {
+            check.Expect(IsWholeWithin(level, 0, TreasureCap(ID)), "choiceUpgrades." + ID,
+                         "a whole level within the treasure's cap");
+        }
+    }
+    for (const auto& [characterID, state] : vars.characterVars) {
+        CheckCharacter(characterID, *state, check);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> BrokenRules(const AppVars& vars) {
+    Checker check;
+    SavedKeys::ForEachNumber(vars, check);
+    CheckGameState(vars, check);
+    return std::move(check).Take();
+}
+
+} // namespace wickerlore::RecordRules
