@@ -12,9 +12,8 @@ namespace {
 using namespace wickerlore;
 
 void CheckTime(std::optional<double> seconds) {
-    constexpr double century = 36525.0 * 24 * 60 * 60;
     Require(!seconds || (*seconds == std::floor(*seconds) && *seconds >= App::earliestServerTime &&
-                         *seconds <= App::earliestServerTime + century),
+                         *seconds <= App::latestBelievableTime),
             "a time is a whole number of seconds that a true clock can show");
 }
 

@@ -30,13 +30,12 @@ Json Take(Json& object, const char* key) {
 /// Whole seconds of a time that a true clock can show: from the build's earliest server time to a century
 /// after it. A time from the 1970s would set the game's clock back by decades, and the player to prison.
 std::optional<double> Timestamp(const Json& value) {
-    constexpr double centuryInSeconds = 36525.0 * 24 * 60 * 60;
     const auto seconds = SafeJson::AsNumber(value);
     if (!seconds || !std::isfinite(*seconds)) {
         return std::nullopt;
     }
     const double whole = std::floor(*seconds);
-    if (whole < App::earliestServerTime || whole > App::earliestServerTime + centuryInSeconds) {
+    if (whole < App::earliestServerTime || whole > App::latestBelievableTime) {
         return std::nullopt;
     }
     return whole;

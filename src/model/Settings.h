@@ -45,6 +45,8 @@ inline constexpr int defaultDecimalPlacesForBigWordNumbers = WordNumbers::decima
 inline constexpr double absoluteMaxNumber = 1e+306;
 inline constexpr double maxChapter = 1000000;
 inline constexpr double maxCharacterLevel = 1000000;
+/// No true clock shows a time after this; the earliest one is a build setting.
+inline constexpr double latestBelievableTime = earliestServerTime + 36525.0 * 24 * 60 * 60;
 
 /// Seconds that a pop-up waits before it accepts a tap.
 inline constexpr double popUpsWaitPeriod = 1;

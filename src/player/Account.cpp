@@ -117,7 +117,6 @@ void OnDownloaded(const AccountDownload& download, const std::string& response) 
         OnDownloadFailure(AccountFailures::MalformedReply(downloadRequestName, response));
         return;
     }
-    TraceMends("the downloaded game state", account->mended);
     if (account->timestamp) {
         App::SetGameTime(*account->timestamp);
     }
@@ -126,6 +125,7 @@ void OnDownloaded(const AccountDownload& download, const std::string& response) 
         AskToChangeDevice(download);
         return;
     }
+    TraceMends("the downloaded game state", account->mended);
     CompleteAccount(account->pelmora, download);
     LogIn(*account);
 }

@@ -1,8 +1,10 @@
 #include "model/save/ObjectGraph.h"
 #include "player/UserData.h"
 #include "support/model/RecordRules.h"
+#include "support/platform/Doubles.h"
 #include "support/play/Player.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <limits>
@@ -63,6 +65,22 @@ TEST(BrokenSaves, AnOlderEncodingWithNumbersThatTextCannotHoldStartsSound) {
     ExpectSoundStart(player, original);
     EXPECT_EQ(player.Character().currencies.mainCurrency,
               OffsetNumber::Restore({.baseValue = 1, .offset = 612}));
+}
+
+TEST(BrokenSaves, EachMendIsLoggedOnceInTheModesThatLog) {
+    for (const auto& [mode, lines] : {std::pair{"Release", 0}, {"Test", 1}}) {
+        Player player({.saveText = HandEdited(ReturningPlayer()), .mode = mode});
+        player.Quit();
+        const std::string log = player.Device().Log().text;
+        for (const char* key : {"gems", "prisonTime", "characterVars.NHd69eSI.currencies.Main Currency"}) {
+            const std::string line = fmt::format("Mended {} in the stored record", key);
+            std::size_t count = 0;
+            for (std::size_t at = log.find(line); at != log.npos; at = log.find(line, at + 1)) {
+                ++count;
+            }
+            EXPECT_EQ(count, lines) << mode << ": " << line;
+        }
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace wickerlore::RecordSweep {
 namespace {
@@ -52,11 +53,11 @@ public:
         if (IsSame(field, value)) {
             return;
         }
-        const auto known = std::ranges::find(_mends, key, &Mend::key);
-        if (known == _mends.end()) {
+        const auto [known, isNew] = _positions.try_emplace(key, _mends.size());
+        if (isNew) {
             _mends.push_back({.key = key, .was = Describe(field), .now = Describe(value)});
         } else {
-            known->now = Describe(value);
+            _mends[known->second].now = Describe(value);
         }
         field = value;
     }
@@ -65,6 +66,8 @@ public:
 
 private:
     Mends _mends;
+    /// A broken record may hold very many entries.
+    std::unordered_map<std::string, std::size_t> _positions;
 };
 
 /// Not a number reads as 0; the infinities as the ends of the range.
@@ -89,6 +92,8 @@ OffsetNumber Sound(const OffsetNumber& number) {
     const double value = std::isnan(fields.baseValue) ? 0 : fields.baseValue;
     OffsetNumber sound = OffsetNumber::Restore(fields);
     sound.SetValue(value);
+    // From an offset that no overflow reached, the step can go past the top.
+    sound.SetOffset(std::min(sound.Offset(), TopOffset()));
     return sound;
 }
 
@@ -164,9 +169,11 @@ void SweepCharacter(const std::string& characterID, CharacterVars& vars, Mender&
     SweepLevels(path + ".choiceUpgrades", vars.choiceUpgrades, UpgradeCap, mender);
 }
 
+/// A time that no true clock shows reads as never: a last save in the next century would send the player to
+/// prison for as long.
 void SweepTimestamps(AppVars& vars, Mender& mender) {
     const auto whole = [&](const std::string& key, double& timestamp) {
-        mender.Set(key, timestamp, std::floor(timestamp));
+        mender.Set(key, timestamp, timestamp > App::latestBelievableTime ? 0 : std::floor(timestamp));
     };
     if (vars.lastSaveTimestamp) {
         whole("lastSaveTimestamp", *vars.lastSaveTimestamp);

@@ -11,10 +11,11 @@
 /// It mends what no play could have produced, and nothing else:
 /// - every number is finite and not negative (a risk countdown may stand at -1, not started);
 /// - a big number obeys its own value rules: from 1e306 up its offset rises, above offset 0 its value is at
-///   least 1, its offset is a whole number up to the top one, where its value is 1, and its flags agree;
+///   least 1, its offset is a whole number up to the top one, where its value is 1, and its flags agree.
+///   Raising the offset is the currency's limit, which the game handles on its next change, as in play;
 /// - chapters and character levels are whole, from 1 to their maxima; upgrade levels are whole and within
-///   the caps of their choices; timestamps are whole; volumes are at most 1; the multi-buy amount is one of
-///   its steps;
+///   the caps of their choices; timestamps are whole, and one after any true clock is none; volumes are at
+///   most 1; the multi-buy amount is one of its steps;
 /// - the current character can be played, the locale exists, and each character state belongs to its key
 ///   and has a scene to show.
 /// Unknown keys, set-aside entries and every sound value stay exactly as they were.

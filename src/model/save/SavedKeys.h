@@ -197,6 +197,9 @@ public:
             if (field) {
                 Walk(*field);
             }
+        } else {
+            static_assert(!std::is_arithmetic_v<T> || std::same_as<T, bool> || std::same_as<T, FacebookID>,
+                          "a number of a kind that the walk does not visit");
         }
     }
 

@@ -21,8 +21,8 @@ inline constexpr const char* fullSaveText = R"({
         },
         "currencies": {
           "Main Currency": {
-            "saveableObjectType": "objects.core::OffsetNumber", "_baseValue": 1.2345678901234567e+305,
-            "_offset": 612, "_offsetIncreased": true, "_maximumOffsetReached": false
+            "saveableObjectType": "objects.core::OffsetNumber", "_baseValue": 1,
+            "_offset": 3000024, "_offsetIncreased": true, "_maximumOffsetReached": true
           },
           "Buttons": 4
         },

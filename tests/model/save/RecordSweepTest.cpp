@@ -21,13 +21,14 @@ using testing::IsEmpty;
 constexpr const char* hero = "NHd69eSI";
 constexpr const char* other = "ALow3pPsk";
 constexpr const char* third = "0G3syAhzn";
+constexpr const char* fourth = "nRF2fb8dd";
 
 /// A game state with every kind of number that no play leaves behind, as a hand-edited save would hold it.
 constexpr const char* brokenAppVars = R"({
     "gems": -40, "magicScrolls": -3, "prisonTime": -86400, "chapterExperience": -2, "currentChapter": 12.5,
     "totalTimeInWickerloreInSeconds": -1, "totalTimesAppOpened": "-4", "timesResetCharacters": -1,
     "globalTapMultiplier": -5, "highestMilestoneReached": -9, "soundVolume": 3, "musicVolume": -1,
-    "lastSaveTimestamp": 1700000000.75, "lastSharedContentTimestamp": -20,
+    "lastSaveTimestamp": 1700000000.75, "lastSharedContentTimestamp": -20, "lastRateUsRequestTimestamp": 7258118400,
     "notices": [{"ID": "n", "type": "Special Offer", "timestamp": 1700000000.5, "expiryInSeconds": -60}],
     "choiceUpgrades": {"Treasure Shop": {"treasure_2": 5000.5, "treasure_4": -1, "treasure_9": 7.5}},
     "cards": ["NHd69eSI", "ALow3pPsk", "0G3syAhzn"], "currentCharacterID": "NHd69eSI", "petName": "Biscuit",
@@ -51,6 +52,10 @@ constexpr const char* brokenAppVars = R"({
         "0G3syAhzn": {
             "currencies": {"Main Currency": {"saveableObjectType": "objects.core::OffsetNumber",
                                              "_baseValue": 7, "_offset": 9e9, "_maximumOffsetReached": true}}
+        },
+        "nRF2fb8dd": {
+            "currencies": {"Main Currency": {"saveableObjectType": "objects.core::OffsetNumber",
+                                             "_baseValue": 1e306, "_offset": 2999800}}
         }
     }
 })";
@@ -109,6 +114,7 @@ void ExpectSwept(const AppVars& vars) {
     EXPECT_EQ(Money(vars, other), Number(1, 612, true)) << "an overflow raises a whole offset";
     EXPECT_EQ(vars.FindCharacterVars(other)->playerCharacter.level, App::maxCharacterLevel);
     EXPECT_EQ(Money(vars, third), Number(1, TopOffset(), false, true)) << "the top holds 1";
+    EXPECT_EQ(Money(vars, fourth), Number(1, TopOffset(), false, true)) << "no step goes past the top";
     EXPECT_THAT(WordNumbers::getWordNumbers(Money(vars, hero)), testing::Not(testing::StartsWith("-")));
 
     // Nothing that was sound is lost.
@@ -136,6 +142,10 @@ TEST(RecordSweep, ASaveTextAndADownloadStartSoundWithNothingElseLost) {
                                              "choiceUpgrades.Treasure Shop.treasure_2"}));
     EXPECT_THAT(mended,
                 testing::Contains(Mend{.key = "characterVars.NHd69eSI.multiBuy", .was = "7", .now = "1"}));
+
+    Mends again;
+    std::ignore = UserData::DeserializeUserData(UserData::SerializeUserData(user), &again);
+    EXPECT_THAT(again, IsEmpty()) << "a swept record is sound";
 
     for (const std::string& appVars : {std::string(brokenAppVars), Json(brokenAppVars).dump()}) {
         const DownloadedAccount account = AccountReplies::ReadDownload(Download(appVars)).value();

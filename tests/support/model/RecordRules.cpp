@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace wickerlore::RecordRules {
 namespace {
@@ -16,6 +17,8 @@ namespace {
 constexpr double topPower = 3000006;
 constexpr double topOffset = 3000024;
 constexpr double overflow = 1e306;
+/// A level without a cap; the game counts one from 1e306 up as capped.
+constexpr double noCap = std::numeric_limits<double>::max();
 
 bool IsWhole(double number) {
     return std::isfinite(number) && number == std::floor(number);
@@ -23,6 +26,10 @@ bool IsWhole(double number) {
 
 bool IsWholeWithin(double number, double lowest, double highest) {
     return IsWhole(number) && number >= lowest && number <= highest;
+}
+
+bool IsTime(double timestamp) {
+    return IsWholeWithin(timestamp, 0, App::latestBelievableTime);
 }
 
 class Checker {
@@ -66,10 +73,10 @@ double UpgradeCap(const std::string& characterID, const std::string& choiceID) {
             }
             const auto choice = Prices::GetChoiceTemplate(scene, index);
             const auto upgrade = choice ? GameData::GetChoiceStructure(*choice).upgrade : std::nullopt;
-            return upgrade && upgrade->maxLevel > 0 ? upgrade->maxLevel : overflow;
+            return upgrade && upgrade->maxLevel > 0 ? upgrade->maxLevel : noCap;
         }
     }
-    return overflow;
+    return noCap;
 }
 
 double TreasureCap(const std::string& ID) {
@@ -80,7 +87,7 @@ double TreasureCap(const std::string& ID) {
             }
         }
     }
-    return overflow;
+    return noCap;
 }
 
 void CheckCharacter(const std::string& characterID, const CharacterVars& vars, Checker& check) {
@@ -114,10 +121,10 @@ void CheckGameState(const AppVars& vars, Checker& check) {
     }
     for (const double timestamp : {vars.lastSaveTimestamp.value_or(0), vars.lastSharedContentTimestamp,
                                    vars.lastRateUsRequestTimestamp}) {
-        check.Expect(IsWhole(timestamp), "timestamps", "whole seconds");
+        check.Expect(IsTime(timestamp), "timestamps", "whole seconds that a clock can show");
     }
     for (const Notice& notice : vars.notices) {
-        check.Expect(IsWhole(notice.timestamp), "notices", "whole seconds");
+        check.Expect(IsTime(notice.timestamp), "notices", "whole seconds that a clock can show");
     }
     for (const auto& [screen, levels] : vars.choiceUpgrades) {
         for (const auto& [ID, level] : levels) {
