@@ -1,14 +1,21 @@
 include(GNUInstallDirs)
 
-# The game finds its assets beside its program, so the two share a folder, and bin/ gets a link to it.
-set(home "${CMAKE_INSTALL_LIBEXECDIR}/wickerlore")
-install(TARGETS wickerlore DESTINATION "${home}")
-install(DIRECTORY "${WICKERLORE_ASSET_DIR}/" DESTINATION "${home}/assets" PATTERN ".*" EXCLUDE)
+# Debian's places for a game: its data in share/games/, and its program in games/. A plain install keeps the program
+# in bin/ instead, which is on everyone's path; only a package, through the component "debian", uses games/.
+# The game finds its assets from its own folder, so both keep one relative path and move to any prefix.
+set(data "${CMAKE_INSTALL_DATADIR}/games/wickerlore")
+set(games "games")
+file(RELATIVE_PATH installedData "/${CMAKE_INSTALL_BINDIR}" "/${data}")
+file(RELATIVE_PATH installedDataFromGames "/${games}" "/${data}")
+if(NOT installedData STREQUAL installedDataFromGames)
+    message(FATAL_ERROR "The program's folder, ${CMAKE_INSTALL_BINDIR}, must lie as deep as ${games}.")
+endif()
+target_compile_definitions(desktop PRIVATE WICKERLORE_INSTALLED_DATA="${installedData}")
 
-file(RELATIVE_PATH program "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_LIBEXECDIR}/wickerlore/wickerlore")
-file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/packaging")
-file(CREATE_LINK "${program}" "${PROJECT_BINARY_DIR}/packaging/wickerlore" SYMBOLIC)
-install(FILES "${PROJECT_BINARY_DIR}/packaging/wickerlore" TYPE BIN)
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME game)
+install(TARGETS wickerlore DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT plain)
+install(TARGETS wickerlore DESTINATION "${games}" COMPONENT debian EXCLUDE_FROM_ALL)
+install(DIRECTORY "${WICKERLORE_ASSET_DIR}/" DESTINATION "${data}/assets" PATTERN ".*" EXCLUDE)
 
 install(FILES packaging/wickerlore.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${WICKERLORE_ASSET_DIR}/images/unpacked/x4/icon.png" RENAME wickerlore.png
