@@ -1,5 +1,17 @@
 include(GNUInstallDirs)
 
+# Writes SOURCE to OUTPUT, filled in with the build's variables if CONFIGURE is given, and beside it OUTPUT.gz,
+# compressed as Debian expects of manual pages and change logs: without a name or time, so that the bytes repeat.
+function(wickerlore_gzip source output)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "CONFIGURE" "" "")
+    if(arg_CONFIGURE)
+        configure_file("${source}" "${output}" @ONLY)
+    else()
+        configure_file("${source}" "${output}" COPYONLY)
+    endif()
+    execute_process(COMMAND gzip -9nc "${output}" OUTPUT_FILE "${output}.gz" COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
 # Debian's places for a game: its data in share/games/, and its program in games/. A plain install keeps the program
 # in bin/ instead, which is on everyone's path; only a package, through the component "debian", uses games/.
 # The game finds its assets from its own folder, so both keep one relative path and move to any prefix.
@@ -18,12 +30,14 @@ install(TARGETS wickerlore DESTINATION "${games}" COMPONENT debian EXCLUDE_FROM_
 install(DIRECTORY "${WICKERLORE_ASSET_DIR}/" DESTINATION "${data}/assets" PATTERN ".*" EXCLUDE)
 
 install(FILES packaging/wickerlore.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+wickerlore_gzip(packaging/wickerlore.6.in "${PROJECT_BINARY_DIR}/packaging/wickerlore.6" CONFIGURE)
+install(FILES "${PROJECT_BINARY_DIR}/packaging/wickerlore.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 install(FILES "${WICKERLORE_ASSET_DIR}/images/unpacked/x4/icon.png" RENAME wickerlore.png
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps")
 
 # The fonts travel with the game, and so must their licences.
 set(licences "${CMAKE_INSTALL_DATADIR}/doc/wickerlore")
-install(FILES README.md DESTINATION "${licences}")
+install(FILES README.md packaging/copyright DESTINATION "${licences}")
 install(FILES node_modules/@fontsource/lilita-one/LICENSE RENAME LICENSE-lilita-one DESTINATION "${licences}")
 install(FILES /usr/share/doc/fonts-liberation2/copyright RENAME LICENSE-liberation DESTINATION "${licences}" OPTIONAL)
 install(FILES /usr/share/doc/musescore-general-soundfont-small/copyright RENAME LICENSE-sound-font
