@@ -4,6 +4,8 @@
 #include "core/display/ScreenSizer.h"
 #include "engine/Engine.h"
 #include "game/Setups.h"
+#include "model/OffsetNumber.h"
+#include "model/formulas/Yields.h"
 #include "model/save/SaveText.h"
 #include "player/UserData.h"
 #include "support/play/Player.h"
@@ -26,7 +28,11 @@ constexpr const char* busyName = "busy play: update and draw";
 constexpr const char* quietFirstChapterName = "income, chapter 1: update and draw";
 /// A tap every third frame is ten a second.
 constexpr int framesPerTap = 3;
-constexpr double highestOffset = 3'000'024;
+/// The highest offset at which income pays. The next step, 3,000,024, is the top: there the money stays 1,
+/// and the first payment makes the hero an Infinitillionaire and takes the money and the income away.
+constexpr double highestPayingOffset = 2'999'718;
+/// There, ten to this power leads the digit group with the longest name, "...quattuorquinquaginta...".
+constexpr double longestNamedGroup = 1e147;
 
 /// One frame of the game, drawn to completion when drawing is on.
 void Frame(Player& player) {
@@ -132,7 +138,7 @@ UserStructure LateGame() {
     for (const std::string& id : Data::PlayableCharacterIDs()) {
         CharacterVars& hero = play::Hero(save, id);
         hero.currencies.mainCurrency =
-            OffsetNumber::Restore({.baseValue = 9.87654321e305, .offset = 2'999'718});
+            OffsetNumber::Restore({.baseValue = 9.87654321e305, .offset = highestPayingOffset});
         for (int choice = 0; choice < 40; ++choice) {
             hero.choiceUpgrades[fmt::format("{}-Tap Upgrades-{}", id, choice)] = 1000 + choice;
         }
@@ -164,10 +170,19 @@ void WriteAndSync(benchmark::State& state) {
     std::filesystem::remove(file);
 }
 
-UserStructure TopOfTheRange() {
+/// Chapter 1,000,000 at the highest offset that pays, with the money and its income in the group with the
+/// longest name. The hero has the title and the milestones that a player who got here has.
+UserStructure LongestNames() {
     UserStructure save = Busy(1'000'000);
-    play::Hero(save).currencies.mainCurrency =
-        OffsetNumber::Restore({.baseValue = 1, .offset = highestOffset, .maximumOffsetReached = true});
+    CharacterVars& hero = play::Hero(save);
+    hero.currencies.mainCurrency =
+        OffsetNumber::Restore({.baseValue = longestNamedGroup, .offset = highestPayingOffset});
+    // Otherwise the first payment would show the title's pop-up over the frame.
+    hero.XAiresReached = {WordNumbers::getXAire(hero.currencies.mainCurrency).value()};
+    hero.previousXAireNumberIndex = Yields::GetXAireIndex(hero);
+    save.appVars.highestMilestoneReached = hero.previousXAireNumberIndex;
+    // One of the group a second, once multiplied, changes the shown figure every second, as in chapter 1.
+    hero.statistics.income = longestNamedGroup / Yields::GetValueMultiplier(save.appVars, hero, Stat::Income);
     return save;
 }
 
@@ -199,8 +214,8 @@ std::vector<Measure> GameMeasures() {
         {.name = quietFirstChapterName,
          .run = [](benchmark::State& state) { BusyPlay(state, true, Busy(1), false); },
          .floor = realFrameName},
-        {.name = "income, chapter 1,000,000, top offset",
-         .run = [](benchmark::State& state) { BusyPlay(state, true, TopOfTheRange(), false); },
+        {.name = "income, chapter 1,000,000, longest names",
+         .run = [](benchmark::State& state) { BusyPlay(state, true, LongestNames(), false); },
          .floor = quietFirstChapterName,
          .maxRatio = 1.1},
         {.name = "a screen on which nothing moves",

@@ -4,14 +4,12 @@
 #include "platform/Device.h"
 #include "platform/desktop/MainLoop.h"
 #include "platform/desktop/Services.h"
-#include "platform/desktop/StartupError.h"
 #include "platform/desktop/audio/MixerSpeaker.h"
 #include "platform/desktop/disk/KnownFolders.h"
 #include "platform/desktop/window/SdlWindow.h"
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
-#include <fmt/core.h>
 #include <pthread.h>
 
 #include <csignal>
@@ -20,15 +18,6 @@
 
 namespace platform::desktop {
 namespace {
-
-void RequireAssets(const std::filesystem::path& applicationFolder) {
-    const std::filesystem::path assets = applicationFolder / "assets";
-    std::error_code error;
-    if (!std::filesystem::is_directory(assets, error)) {
-        throw StartupError(
-            fmt::format("The game's assets are missing: there is no folder {}", assets.string()));
-    }
-}
 
 void ShowIcon(SdlWindow& window, const Services& services) {
     if (const auto icon =
@@ -77,8 +66,8 @@ private:
 
 void Play(const LaunchOptions& options, const ApplicationFactory& makeApplication) {
     const SignalWatcher signals;
-    const std::filesystem::path applicationFolder = ProgramFolder();
-    RequireAssets(applicationFolder);
+    const std::filesystem::path applicationFolder =
+        ApplicationFolder(ProgramFolder(), WICKERLORE_INSTALLED_DATA);
     const DataFolder dataFolder(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder);
 
     SdlWindow window({.title = DescribeApplication().name, .size = options.size});

@@ -3,6 +3,9 @@
 #include "platform/desktop/LinuxSystem.h"
 #include "platform/desktop/StartupError.h"
 
+#include <fmt/core.h>
+
+#include <array>
 #include <fstream>
 #include <string>
 
@@ -26,6 +29,18 @@ fs::path XdgFolder(const char* variable, const char* defaultBelowHome) {
 fs::path ProgramFolder() {
     std::error_code error;
     return fs::read_symlink("/proc/self/exe", error).parent_path();
+}
+
+fs::path ApplicationFolder(const fs::path& programFolder, const fs::path& installedData) {
+    const std::array<fs::path, 2> folders{programFolder, (programFolder / installedData).lexically_normal()};
+    for (const fs::path& folder : folders) {
+        std::error_code error;
+        if (fs::is_directory(folder / "assets", error)) {
+            return folder;
+        }
+    }
+    throw StartupError(fmt::format("The game's assets are missing: there is no folder {} nor {}",
+                                   (folders[0] / "assets").string(), (folders[1] / "assets").string()));
 }
 
 fs::path DefaultDataFolder() {
