@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the game in a real window, gives the window other shapes as a tiling desktop would, and finds the whole
-# screen in the middle of each between plain bars, with clicks landing where the picture shows them. Needs a
-# display of its own.
+# screen in the middle of each between plain bars, with clicks landing where the picture shows them. With a sound
+# device that works, the game has nothing to say on stderr. Needs a display of its own.
 #
 # usage: window-of-another-shape.sh BUILD_FOLDER
 set -euo pipefail
@@ -37,11 +37,11 @@ is_bar() {
     done
 }
 
-# is_button X Y: the bright blue of the gifts' button.
+# is_button X Y: the bright blue of the gifts' button, which nothing on the loading screen has.
 is_button() {
     local rgb
     read -ra rgb <<<"$(pixel "$1" "$2")"
-    [ "${rgb[2]}" -gt 200 ]
+    [ "${rgb[0]}" -lt 100 ] && [ "${rgb[1]}" -gt 120 ] && [ "${rgb[2]}" -gt 200 ]
 }
 
 # looks bar|picture|button X Y...: all these positions of the window show that.
@@ -85,7 +85,7 @@ reshape() {
 }
 
 cd /
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$build/bin/wickerlore" --size 640x1136 --data-dir "$scratch/data" &
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$build/bin/wickerlore" --size 640x1136 --data-dir "$scratch/data" 2>"$scratch/errors" &
 game=$!
 window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Wickerlore$') || fail "No window opened."
 xdotool windowmove --sync "$window" 0 0
@@ -102,8 +102,8 @@ shows "bar 320 100 320 1300 639 131 0 1268" "picture 320 140 320 1260 2 700 637 
 reshape 640 640
 shows "bar 100 320 540 320 138 10 500 630" "picture 320 2 320 637 142 320 497 320" "button 252 367"
 grep -qsaF '"gems":10' "$scratch"/data/* && fail "The gifts were taken before their button was clicked."
-# The gifts' button, 652 pixels down the screen's middle, now shows at 367.
-xdotool mousemove --window "$window" 320 367 mousedown 1 sleep 0.05 mouseup 1
+# The gifts' button, at 200 by 652 on the screen, now shows at 252 by 367.
+xdotool mousemove --window "$window" 252 367 mousedown 1 sleep 0.05 mouseup 1
 SECONDS=0
 until grep -qsaF '"gems":10' "$scratch"/data/*; do
     [ $SECONDS -lt 30 ] || fail "The click on the gifts' button did not take them."
@@ -112,3 +112,4 @@ done
 kill -TERM "$game"
 wait "$game" || fail "The game did not close cleanly."
 game=
+[ ! -s "$scratch/errors" ] || fail "The game wrote to stderr: $(cat "$scratch/errors")"
