@@ -99,7 +99,8 @@ bool Engine::Draw() {
     _redrawRequired = false;
     _drawnStageRevision = _stage->Revision();
     _drawnNativeRevision = _nativeLayer->Revision();
-    _drawCalls = _renderer->DrawToWindow(Layers(), SizeOf(_device.window), _background);
+    _drawCalls =
+        _renderer->DrawToWindow(Layers(), SizeOf(_device.window), _device.window.Framebuffer(), _background);
     _device.window.Present();
     return true;
 }

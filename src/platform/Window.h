@@ -9,14 +9,18 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
-/// The surface that the game draws on. Its OpenGL ES 3 context is current on the game's thread; framebuffer 0
-/// has 8 bits a colour and an 8-bit stencil, and its contents are undefined after `Present`.
+/// The surface that the game draws on. Its OpenGL ES 3 context is current on the game's thread; its
+/// framebuffer has 8 bits a colour and an 8-bit stencil, and its contents are undefined after `Present`.
 class Window {
 public:
     virtual ~Window() = default;
 
     /// In real pixels, and fixed for the whole run.
     [[nodiscard]] virtual PixelSize Size() const = 0;
+
+    /// The framebuffer to draw the screen into, of `Size()`. It is 0 unless the platform shows the picture in
+    /// a way of its own, and it may change from one frame to the next.
+    [[nodiscard]] virtual unsigned Framebuffer() const { return 0; }
 
     /// Shows what was drawn into framebuffer 0.
     virtual void Present() = 0;

@@ -119,5 +119,13 @@ TEST(MixerSpeaker, IsAbsentWithoutASoundDevice) {
     EXPECT_EQ(OpenMixerSpeaker(), nullptr);
 }
 
+/// Without a sound card, the system's sound library would tell of every step of its failure.
+TEST(MixerSpeaker, OpensOrNotWithoutAWordOnStandardError) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "alsa", SDL_HINT_OVERRIDE);
+    testing::internal::CaptureStderr();
+    static_cast<void>(OpenMixerSpeaker());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 } // namespace
 } // namespace platform::desktop

@@ -34,7 +34,7 @@ public:
     void OnActivate() override { Note("activate"); }
     void OnDeactivate() override { Note("deactivate"); }
     void OnExit() override { Note("exit"); }
-    void OnExposed() override {}
+    void OnExposed() override { Note("exposed"); }
     void OnContextCreated() override { Note("context"); }
 
     void Note(const std::string& note) {
@@ -76,7 +76,7 @@ void PushWindowEvent(SDL_WindowEventID event) {
 TEST(InputTranslator, GivesMouseFingersAndWheelInPixelsOnADenseDisplay) {
     const headless::OffscreenWindow window({640, 1136});
     Diary diary;
-    InputTranslator input(diary, window.Size(), 2);
+    InputTranslator input(diary, Letterbox(window.Size(), window.Size()), 2);
     for (const SDL_Event& event : {
              Motion(1, 1),
              Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 1),
@@ -100,6 +100,36 @@ TEST(InputTranslator, GivesMouseFingersAndWheelInPixelsOnADenseDisplay) {
                 ElementsAre("0 began 20,40", "1 began 320,284", "2 began 640,1136", "0 moved 22,42",
                             "1 ended 320,568", "0 ended 24,44", "wheel 1 10,12", "2 cancelled 640,1136"));
     EXPECT_THAT(diary.keys, ElementsAre(Key::Paste, Key::BackTab));
+}
+
+TEST(InputTranslator, CarriesInputThroughTheLetterboxAndDropsWhatBeginsOnABar) {
+    const headless::OffscreenWindow window({100, 200});
+    Diary diary;
+    // The screen is drawn twice as large, between bars 100 pixels wide.
+    InputTranslator input(diary, Letterbox(window.Size(), {400, 400}), 1);
+    for (const SDL_Event& event : {
+             Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 10),
+             Motion(150, 10),
+             Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 150, 10),
+             SDL_Event{.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = -1, .mouseX = 350, .mouseY = 6}},
+             Finger(SDL_FINGERDOWN, 0, 0.99, 0.5),
+             Finger(SDL_FINGERUP, 0, 0.5, 0.5),
+             Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 110, 20),
+             Motion(50, 30),
+             SDL_Event{.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = -1, .mouseX = 200, .mouseY = 100}},
+             Finger(SDL_FINGERDOWN, 1, 0.5, 0.25),
+             Finger(SDL_FINGERUP, 1, 0.125, 1),
+             Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 50, 30),
+         }) {
+        input.Handle(event);
+    }
+
+    EXPECT_THAT(diary.notes, ElementsAre("0 began 5,10", "0 moved -25,15", "wheel 1 50,50", "1 began 50,50",
+                                         "1 ended -25,200", "0 ended -25,15"));
+
+    input.SetView(Letterbox(window.Size(), window.Size()), 2);
+    input.Handle(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 10));
+    EXPECT_EQ(diary.notes.back(), "2 began 100,20");
 }
 
 TEST(MainLoop, RunsNoFramesWhileMinimisedYetLetsRequestsFinishThenAndAtExit) {
@@ -135,11 +165,14 @@ TEST(MainLoop, RunsNoFramesWhileMinimisedYetLetsRequestsFinishThenAndAtExit) {
     diary.script["exit"] = [&] { upload("uploaded last"); };
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    // The screen is shown anew in a window of another size, even if nothing on it changed.
+    PushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
 
     MainLoop(diary, window.real, services).Run();
 
-    EXPECT_THAT(diary.notes, ElementsAre("frame", "0 began 1,2", "0 cancelled 1,2", "deactivate", "uploaded",
-                                         "activate", "frame", "exit", "uploaded last"));
+    EXPECT_THAT(diary.notes,
+                ElementsAre("exposed", "frame", "0 began 1,2", "0 cancelled 1,2", "deactivate", "uploaded",
+                            "activate", "exposed", "frame", "exit", "uploaded last"));
 }
 
 TEST(SdlWindow, TheDefaultSizeIsNineToSixteenWithRoomForATitleBar) {

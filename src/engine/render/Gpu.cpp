@@ -44,7 +44,7 @@ void SetTarget(const Picture& picture) {
     if (picture.texture) {
         picture.texture->BindAsTarget();
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, picture.windowFramebuffer);
     }
     const PixelBox box = BoxOf(picture.area, picture);
     glViewport(box.x, box.y, box.width, box.height);

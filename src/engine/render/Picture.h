@@ -15,6 +15,8 @@ struct Picture {
     Point corner;
     /// Reserves the picture's place on a texture that it shares.
     std::shared_ptr<const Rect> place;
+    /// The window's framebuffer, when there is no texture.
+    unsigned windowFramebuffer = 0;
 
     [[nodiscard]] Rect Source() const { return {corner.x, corner.y, area.width, area.height}; }
 };

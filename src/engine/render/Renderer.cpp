@@ -12,9 +12,11 @@ constexpr double maxBitmapSide = 4096;
 
 } // namespace
 
-int Renderer::DrawToWindow(std::span<DisplayObject* const> layers, Size size, Rgb background) {
+int Renderer::DrawToWindow(std::span<DisplayObject* const> layers, Size size, unsigned framebuffer,
+                           Rgb background) {
     static_cast<void>(_gpu.TakeDrawCalls());
-    DrawLayers(layers, {.area = {0, 0, size.width, size.height}}, background);
+    DrawLayers(layers, {.area = {0, 0, size.width, size.height}, .windowFramebuffer = framebuffer},
+               background);
     return _gpu.TakeDrawCalls();
 }
 

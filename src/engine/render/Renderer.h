@@ -8,8 +8,8 @@ namespace engine {
 /// Draws display trees, for one life of the graphics context.
 class Renderer {
 public:
-    /// Draws `layers`, bottom first, into the window. Tells how many draw calls it took.
-    int DrawToWindow(std::span<DisplayObject* const> layers, Size size, Rgb background);
+    /// Draws `layers`, bottom first, into the window's framebuffer. Tells how many draw calls it took.
+    int DrawToWindow(std::span<DisplayObject* const> layers, Size size, unsigned framebuffer, Rgb background);
     [[nodiscard]] platform::Bitmap DrawToBitmap(std::span<DisplayObject* const> layers, Size size,
                                                 Rgb background);
     /// The object's local bounds, on a transparent ground. Throws `std::length_error` for an outsize picture.

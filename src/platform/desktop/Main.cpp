@@ -72,6 +72,10 @@ void Play(const LaunchOptions& options, const ApplicationFactory& makeApplicatio
 
     SdlWindow window({.title = DescribeApplication().name, .size = options.size});
     const std::unique_ptr<Speaker> speaker = OpenMixerSpeaker();
+    if (!speaker) {
+        StandardErrorOutput().WriteLine(
+            fmt::format("No sound device could be opened ({}): the game plays silent.", SDL_GetError()));
+    }
     SystemClock clock;
     SdlClipboard clipboard;
     SystemBrowser browser;

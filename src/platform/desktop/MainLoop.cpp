@@ -24,7 +24,7 @@ MainLoop::MainLoop(Application& application, SdlWindow& window, Services& servic
     : _application(application),
       _window(window),
       _services(services),
-      _input(application, window.Size(), window.PixelDensity()) {
+      _input(application, window.View(), window.PixelDensity()) {
     // A reply wakes a minimised game, which otherwise sleeps until the window or a signal has news.
     _services.http.SetEndListener([] {
         SDL_Event wake{};
@@ -93,6 +93,12 @@ void MainLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
         Activate();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
+        _application.OnExposed();
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // The screen keeps its size and is shown anew in the window's, at once, even if nothing on it moves.
+        _window.FollowSize();
+        _input.SetView(_window.View(), _window.PixelDensity());
         _application.OnExposed();
         break;
     default:

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -26,6 +27,46 @@ using Music = Owned<Mix_Music, Mix_FreeMusic>;
 int MixerVolume(double volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
+
+/// The sound library under SDL's ALSA driver writes each step of a failed open to stderr: eight lines on a
+/// machine without a sound card, where SDL's own error says all that matters. While it lives, its error
+/// handler, reached through the copy of the library that SDL has loaded, drops them. Without that library it
+/// does nothing.
+class QuietAlsa {
+public:
+    QuietAlsa() : _library(dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD)) {
+        if (_library != nullptr) {
+            _setHandler = reinterpret_cast<SetHandler>(dlsym(_library, "snd_lib_error_set_handler"));
+        }
+        if (_setHandler != nullptr) {
+            _setHandler(&Ignore);
+        }
+    }
+
+    ~QuietAlsa() {
+        if (_setHandler != nullptr) {
+            _setHandler(nullptr);
+        }
+        if (_library != nullptr) {
+            dlclose(_library);
+        }
+    }
+
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    /// As the library declares them.
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format,
+                             ...);
+    using SetHandler = int (*)(Handler handler);
+
+    static void Ignore(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                       const char* /*format*/, ...) {}
+
+    void* _library;
+    SetHandler _setHandler = nullptr;
+};
 
 /// The mixer hands its channels out again, so a voice checks that it is still the last to have taken its own.
 struct LatestVoices {
@@ -171,8 +212,12 @@ std::unique_ptr<Speaker> OpenMixerSpeaker() {
         return nullptr;
     }
     constexpr int noFormatChanges = 0;
-    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereo, bufferSampleFrames, nullptr, noFormatChanges) !=
-        0) {
+    const bool isOpen = [] {
+        const QuietAlsa quiet;
+        return Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereo, bufferSampleFrames, nullptr,
+                                   noFormatChanges) == 0;
+    }();
+    if (!isOpen) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }

@@ -53,8 +53,13 @@ bool IsTouchPad(SDL_TouchID device) {
 
 } // namespace
 
-InputTranslator::InputTranslator(Application& application, PixelSize screen, double pixelDensity)
-    : _application(application), _screen(screen), _pixelDensity(pixelDensity) {}
+InputTranslator::InputTranslator(Application& application, const Letterbox& view, double pixelDensity)
+    : _application(application), _view(view), _pixelDensity(pixelDensity) {}
+
+void InputTranslator::SetView(const Letterbox& view, double pixelDensity) {
+    _view = view;
+    _pixelDensity = pixelDensity;
+}
 
 void InputTranslator::Handle(const SDL_Event& event) {
     switch (event.type) {
@@ -100,21 +105,21 @@ void InputTranslator::CancelTouches() {
 }
 
 void InputTranslator::HandleMouse(TouchPhase phase, int x, int y) {
-    Touch({SDL_MOUSE_TOUCHID, 0}, phase, x * _pixelDensity, y * _pixelDensity);
+    Touch({SDL_MOUSE_TOUCHID, 0}, phase, {x * _pixelDensity, y * _pixelDensity});
 }
 
 void InputTranslator::HandleFinger(TouchPhase phase, const SDL_TouchFingerEvent& finger) {
     if (!IsTouchPad(finger.touchId)) {
-        Touch({finger.touchId, finger.fingerId}, phase, static_cast<double>(finger.x) * _screen.width,
-              static_cast<double>(finger.y) * _screen.height);
+        Touch({finger.touchId, finger.fingerId}, phase,
+              {static_cast<double>(finger.x) * _view.Drawable().width,
+               static_cast<double>(finger.y) * _view.Drawable().height});
     }
 }
 
 void InputTranslator::HandleWheel(const SDL_MouseWheelEvent& wheel) {
-    _application.OnWheel({.x = wheel.mouseX * _pixelDensity,
-                          .y = wheel.mouseY * _pixelDensity,
-                          .deltaX = wheel.preciseX,
-                          .deltaY = -wheel.preciseY});
+    if (const auto at = _view.Find({wheel.mouseX * _pixelDensity, wheel.mouseY * _pixelDensity})) {
+        _application.OnWheel({.x = at->x, .y = at->y, .deltaX = wheel.preciseX, .deltaY = -wheel.preciseY});
+    }
 }
 
 void InputTranslator::HandleKey(const SDL_KeyboardEvent& key) {
@@ -123,13 +128,18 @@ void InputTranslator::HandleKey(const SDL_KeyboardEvent& key) {
     }
 }
 
-void InputTranslator::Touch(Source source, TouchPhase phase, double x, double y) {
+void InputTranslator::Touch(Source source, TouchPhase phase, Letterbox::Point at) {
     const auto down = _touchesDown.find(source);
     const bool isDown = down != _touchesDown.end();
     if (isDown == (phase == TouchPhase::Began)) {
         return;
     }
-    const TouchEvent touch{.id = isDown ? down->second.id : _nextTouchId++, .phase = phase, .x = x, .y = y};
+    const std::optional<Letterbox::Point> onScreen = isDown ? _view.Follow(at) : _view.Find(at);
+    if (!onScreen) {
+        return;
+    }
+    const TouchEvent touch{
+        .id = isDown ? down->second.id : _nextTouchId++, .phase = phase, .x = onScreen->x, .y = onScreen->y};
     if (phase == TouchPhase::Ended) {
         _touchesDown.erase(down);
     } else {

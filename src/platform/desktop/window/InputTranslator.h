@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Input.h"
-#include "platform/Window.h"
+#include "platform/desktop/window/Letterbox.h"
 
 #include <cstdint>
 #include <map>
@@ -18,10 +18,16 @@ class Application;
 
 namespace platform::desktop {
 
-/// Turns SDL's mouse, finger and keyboard events into the application's touches, keys and text.
+/// Turns SDL's mouse, finger and keyboard events into the application's touches, keys and text. Positions are
+/// carried through the letterbox onto the game's screen; a touch or a turn of the wheel that begins on a bar
+/// is dropped.
 class InputTranslator {
 public:
-    InputTranslator(Application& application, PixelSize screen, double pixelDensity);
+    /// `pixelDensity` is drawable pixels for each unit of a mouse position.
+    InputTranslator(Application& application, const Letterbox& view, double pixelDensity);
+
+    /// For a window that was given another size.
+    void SetView(const Letterbox& view, double pixelDensity);
 
     /// Events that are not input are ignored.
     void Handle(const SDL_Event& event);
@@ -37,10 +43,11 @@ private:
     void HandleFinger(TouchPhase phase, const SDL_TouchFingerEvent& finger);
     void HandleWheel(const SDL_MouseWheelEvent& wheel);
     void HandleKey(const SDL_KeyboardEvent& key);
-    void Touch(Source source, TouchPhase phase, double x, double y);
+    /// `at` is in drawable pixels.
+    void Touch(Source source, TouchPhase phase, Letterbox::Point at);
 
     Application& _application;
-    PixelSize _screen;
+    Letterbox _view;
     double _pixelDensity;
     std::map<Source, TouchEvent> _touchesDown;
     int _nextTouchId = 0;
