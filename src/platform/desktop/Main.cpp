@@ -9,6 +9,7 @@
 #include "platform/desktop/window/SdlWindow.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 #include <SDL.h>
 #include <pthread.h>
 
