@@ -9,8 +9,8 @@
 #include "platform/desktop/window/SdlWindow.h"
 
 #include <CLI/CLI.hpp>
-#include <fmt/core.h>
 #include <SDL.h>
+#include <fmt/core.h>
 #include <pthread.h>
 
 #include <csignal>
