@@ -25,6 +25,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries that the program links, and their versions, as dpkg-shlibdeps reads them from the program.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window's GL is loaded at run time, where no tool reads it from the program.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libegl1, libgl1-mesa-dri")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Debian asks for a change log in every package. Its newest entry must be this version's.
