@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "game/Setups.h"
 #include "model/OffsetNumber.h"
+#include "model/formulas/Progression.h"
 #include "model/formulas/Yields.h"
 #include "model/save/SaveText.h"
 #include "player/UserData.h"
@@ -14,6 +15,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <thread>
 
@@ -170,6 +172,16 @@ void WriteAndSync(benchmark::State& state) {
     std::filesystem::remove(file);
 }
 
+/// Chapter 1, half read, with its bar drawn as the last chapter's always full one is. While a fill is under a
+/// fiftieth of the bar, its rounded ends are squeezed to under a quarter of their width and sampled as a
+/// picture shown small, in a draw call of their own.
+UserStructure FirstChapter() {
+    UserStructure save = Busy(1);
+    save.appVars.chapterExperience =
+        std::floor(Progression::GetNextChapterExperienceRequired(save.appVars) / 2);
+    return save;
+}
+
 /// Chapter 1,000,000 at the highest offset that pays, with the money and its income in the group with the
 /// longest name. The hero has the title and the milestones that a player who got here has.
 UserStructure LongestNames() {
@@ -212,7 +224,7 @@ std::vector<Measure> GameMeasures() {
         {.name = "upgrade list scrolling", .run = ScrollUpgrades, .maxRatio = 8},
         {.name = "a reward pop-up with fireworks", .run = RewardWithFireworks, .maxRatio = 8},
         {.name = quietFirstChapterName,
-         .run = [](benchmark::State& state) { BusyPlay(state, true, Busy(1), false); },
+         .run = [](benchmark::State& state) { BusyPlay(state, true, FirstChapter(), false); },
          .floor = realFrameName},
         {.name = "income, chapter 1,000,000, longest names",
          .run = [](benchmark::State& state) { BusyPlay(state, true, LongestNames(), false); },
