@@ -30,6 +30,9 @@ constexpr const char* busyName = "busy play: update and draw";
 constexpr const char* quietFirstChapterName = "income, chapter 1: update and draw";
 /// A tap every third frame is ten a second.
 constexpr int framesPerTap = 3;
+/// Ten seconds of play, the same frames in each income row: their draw calls change as tap objects come and
+/// go, so rows that ran for a time would each measure a different mix of them.
+constexpr int incomeFrames = 300;
 /// The highest offset at which income pays. The next step, 3,000,024, is the top: there the money stays 1,
 /// and the first payment makes the hero an Infinitillionaire and takes the money and the income away.
 constexpr double highestPayingOffset = 2'999'718;
@@ -225,11 +228,13 @@ std::vector<Measure> GameMeasures() {
         {.name = "a reward pop-up with fireworks", .run = RewardWithFireworks, .maxRatio = 8},
         {.name = quietFirstChapterName,
          .run = [](benchmark::State& state) { BusyPlay(state, true, FirstChapter(), false); },
-         .floor = realFrameName},
+         .floor = realFrameName,
+         .iterations = incomeFrames},
         {.name = "income, chapter 1,000,000, longest names",
          .run = [](benchmark::State& state) { BusyPlay(state, true, LongestNames(), false); },
          .floor = quietFirstChapterName,
-         .maxRatio = 1.1},
+         .maxRatio = 1.1,
+         .iterations = incomeFrames},
         {.name = "a screen on which nothing moves",
          .run = StillScreen,
          .floor = realFrameName,
