@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "game/Setups.h"
 #include "model/OffsetNumber.h"
+#include "model/formulas/Progression.h"
 #include "model/formulas/Yields.h"
 #include "model/save/SaveText.h"
 #include "player/UserData.h"
@@ -14,6 +15,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <thread>
 
@@ -28,6 +30,9 @@ constexpr const char* busyName = "busy play: update and draw";
 constexpr const char* quietFirstChapterName = "income, chapter 1: update and draw";
 /// A tap every third frame is ten a second.
 constexpr int framesPerTap = 3;
+/// Ten seconds of play, the same frames in each income row: their draw calls change as tap objects come and
+/// go, so rows that ran for a time would each measure a different mix of them.
+constexpr int incomeFrames = 300;
 /// The highest offset at which income pays. The next step, 3,000,024, is the top: there the money stays 1,
 /// and the first payment makes the hero an Infinitillionaire and takes the money and the income away.
 constexpr double highestPayingOffset = 2'999'718;
@@ -170,6 +175,16 @@ void WriteAndSync(benchmark::State& state) {
     std::filesystem::remove(file);
 }
 
+/// Chapter 1, half read, with its bar drawn as the last chapter's always full one is. While a fill is under a
+/// fiftieth of the bar, its rounded ends are squeezed to under a quarter of their width and sampled as a
+/// picture shown small, in a draw call of their own.
+UserStructure FirstChapter() {
+    UserStructure save = Busy(1);
+    save.appVars.chapterExperience =
+        std::floor(Progression::GetNextChapterExperienceRequired(save.appVars) / 2);
+    return save;
+}
+
 /// Chapter 1,000,000 at the highest offset that pays, with the money and its income in the group with the
 /// longest name. The hero has the title and the milestones that a player who got here has.
 UserStructure LongestNames() {
@@ -212,12 +227,14 @@ std::vector<Measure> GameMeasures() {
         {.name = "upgrade list scrolling", .run = ScrollUpgrades, .maxRatio = 8},
         {.name = "a reward pop-up with fireworks", .run = RewardWithFireworks, .maxRatio = 8},
         {.name = quietFirstChapterName,
-         .run = [](benchmark::State& state) { BusyPlay(state, true, Busy(1), false); },
-         .floor = realFrameName},
+         .run = [](benchmark::State& state) { BusyPlay(state, true, FirstChapter(), false); },
+         .floor = realFrameName,
+         .iterations = incomeFrames},
         {.name = "income, chapter 1,000,000, longest names",
          .run = [](benchmark::State& state) { BusyPlay(state, true, LongestNames(), false); },
          .floor = quietFirstChapterName,
-         .maxRatio = 1.1},
+         .maxRatio = 1.1,
+         .iterations = incomeFrames},
         {.name = "a screen on which nothing moves",
          .run = StillScreen,
          .floor = realFrameName,

@@ -84,11 +84,16 @@ bool RunAndReport(const std::vector<Measure>& measures, int argc, char** argv) {
         return false;
     }
     for (const Measure& measure : measures) {
-        benchmark::RegisterBenchmark(measure.name.c_str(), measure.run)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(secondsPerRound)
-            ->Repetitions(rounds);
+        benchmark::internal::Benchmark* registered =
+            benchmark::RegisterBenchmark(measure.name.c_str(), measure.run)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->Repetitions(rounds);
+        if (measure.iterations) {
+            registered->Iterations(*measure.iterations);
+        } else {
+            registered->MinTime(secondsPerRound);
+        }
     }
     MedianCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);

@@ -24,6 +24,9 @@ struct Measure {
     std::optional<double> maxRatio;
     std::optional<int> maxDrawCalls;
     std::optional<int> maxDrawnFrames;
+    /// Each round runs exactly this many iterations, for rows whose frames must be the same stretch of play
+    /// to compare. Otherwise a round runs as many as fill its time.
+    std::optional<int> iterations;
 };
 
 /// Runs the measures in interleaved rounds and prints their medians. Tells whether all met their targets.

@@ -5,8 +5,41 @@
 namespace engine {
 namespace {
 
-/// Beyond this many quads a batch is taken to fill its bounds, which keeps the search for overlaps short.
-constexpr std::size_t maxQuadsSearched = 192;
+/// The most rectangles that a batch's overlap test looks at. Past it they are merged, which keeps the test
+/// short.
+constexpr std::size_t maxRectsSearched = 192;
+/// How much larger than its two parts a merged rectangle may be. The glyphs of one line and the gaps between
+/// them make one rectangle, while two lines, or two things far apart, stay two.
+constexpr double maxMergedGrowth = 1.5;
+
+double Area(const Rect& rect) {
+    return rect.width * rect.height;
+}
+
+bool MergeCheaply(const Rect& a, const Rect& b) {
+    return Area(a.Union(b)) <= (Area(a) + Area(b)) * maxMergedGrowth;
+}
+
+/// Merges neighbours that lie in one line, and then pairs of neighbours until at most half the limit remain.
+/// Each result covers what its parts did, so the overlap test stays safe and only becomes coarser.
+void Coalesce(std::vector<Rect>& rects) {
+    std::size_t last = 0;
+    for (std::size_t next = 1; next < rects.size(); ++next) {
+        if (MergeCheaply(rects[last], rects[next])) {
+            rects[last] = rects[last].Union(rects[next]);
+        } else {
+            rects[++last] = rects[next];
+        }
+    }
+    rects.resize(last + 1);
+    while (rects.size() > maxRectsSearched / 2) {
+        for (std::size_t pair = 0; 2 * pair < rects.size(); ++pair) {
+            const std::size_t first = 2 * pair;
+            rects[pair] = first + 1 < rects.size() ? rects[first].Union(rects[first + 1]) : rects[first];
+        }
+        rects.resize((rects.size() + 1) / 2);
+    }
+}
 
 } // namespace
 
@@ -23,8 +56,15 @@ VertexQuad UprightQuad(const Rect& destination, const Rect& source, VertexColor 
 
 bool DrawList::Batch::Overlaps(const Rect& rect) const {
     return bounds.Intersects(rect) &&
-           (quadBounds.size() > maxQuadsSearched ||
-            std::ranges::any_of(quadBounds, [&](const Rect& quad) { return quad.Intersects(rect); }));
+           std::ranges::any_of(covered, [&](const Rect& part) { return part.Intersects(rect); });
+}
+
+void DrawList::Batch::Cover(const Rect& rect) {
+    bounds = covered.empty() ? rect : bounds.Union(rect);
+    covered.push_back(rect);
+    if (covered.size() > maxRectsSearched) {
+        Coalesce(covered);
+    }
 }
 
 bool DrawList::Admits(const Rect& bounds) {
@@ -39,13 +79,10 @@ void DrawList::Add(const DrawState& state, const VertexQuad& quad, const Rect& b
                    const std::shared_ptr<TexturePage>& page) {
     Batch* batch = FindBatch(state, bounds);
     if (!batch) {
-        batch = &_batches.emplace_back(Batch{.state = state, .heldPage = page, .bounds = bounds});
+        batch = &_batches.emplace_back(Batch{.state = state, .heldPage = page});
     }
     batch->quads.push_back(quad);
-    batch->bounds = batch->bounds.Union(bounds);
-    if (batch->quadBounds.size() <= maxQuadsSearched) {
-        batch->quadBounds.push_back(bounds);
-    }
+    batch->Cover(bounds);
 }
 
 /// A quad may join an earlier batch as long as it touches nothing that was drawn since.

@@ -60,10 +60,13 @@ public:
         DrawState state;
         std::shared_ptr<TexturePage> heldPage;
         std::vector<VertexQuad> quads;
-        std::vector<Rect> quadBounds;
+        /// Together they cover every quad: each quad's own bounds while there are few, and then fewer, larger
+        /// rectangles, each around neighbouring quads.
+        std::vector<Rect> covered;
         Rect bounds;
 
         [[nodiscard]] bool Overlaps(const Rect& rect) const;
+        void Cover(const Rect& rect);
     };
 
     explicit DrawList(const Rect& viewport) : _viewport(viewport) {}
