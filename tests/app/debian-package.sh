@@ -3,16 +3,9 @@
 # Debian keeps a game's, one relative path apart, as the program looks for them.
 #
 # usage: debian-package.sh BUILD_FOLDER VERSION
-set -euo pipefail
+source "$(dirname "$0")/common.sh"
 build=$1
 version=$2
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-
-fail() {
-    echo "$*" >&2
-    exit 1
-}
 
 log=$(cpack -G DEB -B "$scratch" --config "$build/CPackConfig.cmake" 2>&1) || fail "$log"
 name=wickerlore_${version}_$(dpkg --print-architecture).deb

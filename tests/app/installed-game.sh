@@ -3,16 +3,8 @@
 # progress saved. Needs a display of its own.
 #
 # usage: installed-game.sh BUILD_FOLDER
-set -euo pipefail
+source "$(dirname "$0")/common.sh"
 build=$1
-scratch=$(mktemp -d)
-game=
-trap '[ -z "$game" ] || kill -KILL "$game" 2>/dev/null; rm -rf "$scratch"' EXIT
-
-fail() {
-    echo "$*" >&2
-    exit 1
-}
 
 # Positions are layer units, which are two pixels each at this size.
 click() {

@@ -4,16 +4,8 @@
 # device that works, the game has nothing to say on stderr. Needs a display of its own.
 #
 # usage: window-of-another-shape.sh BUILD_FOLDER
-set -euo pipefail
+source "$(dirname "$0")/common.sh"
 build=$1
-scratch=$(mktemp -d)
-game=
-trap '[ -z "$game" ] || kill -KILL "$game" 2>/dev/null; rm -rf "$scratch"' EXIT
-
-fail() {
-    echo "$*" >&2
-    exit 1
-}
 
 # The bars' colour, as the window's framebuffer holds it.
 bar=(14 17 24)
