@@ -39,32 +39,29 @@ private:
     void SkipSpace() { _at = std::min(_text.find_first_not_of(" \t\r\n", _at), _text.size()); }
 
     void SkipText() {
-        for (++_at; _at < _text.size();) {
-            _at = std::min(_text.find_first_of("\"\\", _at), _text.size());
-            if (_at < _text.size() && _text[_at] == '"') {
+        for (++_at; _at < _text.size(); ++_at) {
+            if (_text[_at] == '\\') {
+                ++_at;
+            } else if (_text[_at] == '"') {
                 ++_at;
                 return;
             }
-            _at += 2;
         }
-        _at = _text.size();
     }
 
+    /// One pass over the bytes, which may be the bulk of the whole text.
     void SkipNest() {
         std::size_t depth = 0;
         while (_at < _text.size()) {
-            _at = std::min(_text.find_first_of("\"[]{}", _at), _text.size());
-            if (_at == _text.size()) {
-                return;
-            }
             const char mark = _text[_at];
             if (mark == '"') {
                 SkipText();
                 continue;
             }
-            depth += mark == '[' || mark == '{' ? 1 : -1;
             ++_at;
-            if (depth == 0) {
+            if (mark == '[' || mark == '{') {
+                ++depth;
+            } else if ((mark == ']' || mark == '}') && --depth == 0) {
                 return;
             }
         }

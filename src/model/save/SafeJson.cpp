@@ -79,10 +79,17 @@ Sequence FirstSequence(std::string_view text) {
 /// Appends a quoted text with each raw control character and each byte that is not UTF-8 replaced by U+FFFD.
 void AppendText(std::string& out, std::string_view token) {
     constexpr std::string_view replacement = "\xEF\xBF\xBD";
+    const auto isPlain = [](char byte) { return byte >= 0x20 && byte < 0x7F; };
     while (!token.empty()) {
-        const Sequence sequence = FirstSequence(token);
-        out += sequence.isValid ? token.substr(0, sequence.length) : replacement;
-        token.remove_prefix(sequence.length);
+        // Nearly every byte is plain, and a run of them is copied at once.
+        const auto plain = std::find_if_not(token.begin(), token.end(), isPlain);
+        out.append(token.begin(), plain);
+        token.remove_prefix(static_cast<std::size_t>(plain - token.begin()));
+        if (!token.empty()) {
+            const Sequence sequence = FirstSequence(token);
+            out += sequence.isValid ? token.substr(0, sequence.length) : replacement;
+            token.remove_prefix(sequence.length);
+        }
     }
 }
 
