@@ -21,7 +21,7 @@ inline constexpr int maxDepth = 64;
 [[nodiscard]] std::string Clean(std::string_view text);
 
 /// None for a text that is not JSON, even once cleaned, or that is longer than `maxBytes`. `cleaned`
-/// receives the text that was parsed, in which `JsonSpans` finds each value's own text.
+/// receives the text that was parsed, in which a `JsonPlace` finds each value's own text.
 [[nodiscard]] std::optional<nlohmann::json> Parse(std::string_view text, std::string* cleaned = nullptr);
 
 /// Never fails: bytes that are not UTF-8 are replaced. A `Verbatim` value is written as it stands.
