@@ -16,6 +16,7 @@ void fuzz::TryInput(std::string_view input) {
     Require(SafeJson::Parse(*saveText).has_value(), "a graph becomes well-formed JSON");
     if (const auto user = UserData::DeserializeUserData(*saveText)) {
         CheckAcceptedRecord(*user);
+        CheckUnknownKeysKept(*user, *saveText);
         const auto again = ObjectGraph::ToSaveText(ObjectGraph::Encode(*user));
         Require(again && UserData::DeserializeUserData(*again), "an encoded record can be read back");
     }

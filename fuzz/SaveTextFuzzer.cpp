@@ -5,5 +5,6 @@
 void fuzz::TryInput(std::string_view input) {
     if (const auto user = wickerlore::UserData::DeserializeUserData(input)) {
         CheckAcceptedRecord(*user);
+        CheckUnknownKeysKept(*user, input);
     }
 }

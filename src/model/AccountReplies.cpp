@@ -76,10 +76,11 @@ std::vector<PushUpdate> ReadPushUpdateList(Json list) {
 
 /// The service keeps the game state as a save text, but may also send it as an object.
 std::optional<AppVars> ReadGameState(Json state, RecordSweep::Mends& mended) {
+    std::string text;
     if (state.is_string()) {
-        state = SafeJson::Parse(state.get_ref<const std::string&>()).value_or(Json());
+        state = SafeJson::Parse(state.get_ref<const std::string&>(), &text).value_or(Json());
     }
-    auto appVars = RecordJson::ReadAppVars(std::move(state), &mended);
+    auto appVars = RecordJson::ReadAppVars(std::move(state), &mended, text);
     if (appVars) {
         appVars->unknownKeys.clear();
     }

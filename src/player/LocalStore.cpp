@@ -1,6 +1,7 @@
 #include "player/LocalStore.h"
 
 #include "model/save/ObjectGraph.h"
+#include "model/save/SafeJson.h"
 #include "model/save/SaveText.h"
 #include "platform/Files.h"
 #include "platform/Md5.h"
@@ -42,13 +43,16 @@ LocalStore::Contents LocalStore::Read() {
     return {.wasUnreadable = true};
 }
 
-bool LocalStore::Write(const UserStructure& user, Form form) {
-    if (form == Form::OlderObjectGraph) {
-        _store->Set(userKey, {.kind = StoredValue::Kind::ObjectGraph, .bytes = ObjectGraph::Encode(user)});
-    } else {
-        _store->Set(userKey, {.kind = StoredValue::Kind::Text, .bytes = UserData::SerializeUserData(user)});
+LocalStore::Written LocalStore::Write(const UserStructure& user, Form form) {
+    StoredValue value =
+        form == Form::OlderObjectGraph
+            ? StoredValue{.kind = StoredValue::Kind::ObjectGraph, .bytes = ObjectGraph::Encode(user)}
+            : StoredValue{.kind = StoredValue::Kind::Text, .bytes = UserData::SerializeUserData(user)};
+    if (value.bytes.size() > SafeJson::maxBytes) {
+        return {.wasTooLarge = true};
     }
-    return _store->Flush();
+    _store->Set(userKey, std::move(value));
+    return {.isStored = _store->Flush()};
 }
 
 void LocalStore::Clear() {

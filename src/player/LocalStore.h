@@ -35,8 +35,17 @@ public:
     /// Keeps a copy of an unreadable value, because the next write replaces it.
     [[nodiscard]] Contents Read();
 
-    /// False when the device refused; what it held before is then still there.
-    [[nodiscard]] bool Write(const UserStructure& user, Form form = Form::SaveText);
+    /// False when nothing was stored; what the store held before is then still there.
+    struct Written {
+        bool isStored = false;
+        /// The value would pass the bound that reading holds to, so it was not offered to the device: the
+        /// next start would refuse it.
+        bool wasTooLarge = false;
+
+        explicit operator bool() const { return isStored; }
+    };
+
+    [[nodiscard]] Written Write(const UserStructure& user, Form form = Form::SaveText);
 
     /// Reaches the device with the next write.
     void Clear();

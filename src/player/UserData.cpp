@@ -24,16 +24,31 @@ namespace {
 constexpr const char* saveFailedMessage =
     "Unable to save your game (to your device) at this time. Please close Wickerlore, free up some space on "
     "your device and re-open Wickerlore.";
+constexpr const char* tooLargeMessage =
+    "Your game has grown too large to save, so your last save is kept. You can play on, but what you do from "
+    "now on may not be kept.";
 
 struct LiveRecord {
     UserStructure user;
     bool exists = false;
 };
 
+/// A failure to tell the player of, once in a run.
+struct Untold {
+    bool hasHappened = false;
+    bool wasTold = false;
+
+    void Tell(const char* message) {
+        if (hasHappened && !std::exchange(wasTold, true)) {
+            PopUps::ErrorPopUp(message, {.displayOverExistingPopUp = true});
+        }
+    }
+};
+
 struct Saving {
     LocalStore store{App::Device().storage, App::Device().files};
-    bool hasFailed = false;
-    bool failureWasReported = false;
+    Untold failure;
+    Untold tooLarge;
 };
 
 void SetUser(UserStructure user) {
@@ -52,17 +67,20 @@ void GetUserData() {
     }
 }
 
-void WriteToDevice() {
+LocalStore::Written WriteToDevice() {
     auto& saving = RunLocal<Saving>();
-    const bool written = App::CurrentMode() == Mode::Debug && App::State().saveBogusData
-                             ? saving.store.Write(SampleRecord(), LocalStore::Form::OlderObjectGraph)
-                             : saving.store.Write(User());
-    saving.hasFailed = saving.hasFailed || !written;
+    const LocalStore::Written written =
+        App::CurrentMode() == Mode::Debug && App::State().saveBogusData
+            ? saving.store.Write(SampleRecord(), LocalStore::Form::OlderObjectGraph)
+            : saving.store.Write(User());
+    saving.tooLarge.hasHappened = saving.tooLarge.hasHappened || written.wasTooLarge;
+    saving.failure.hasHappened = saving.failure.hasHappened || (!written && !written.wasTooLarge);
 
     // Until start-up is through there is nothing to draw a pop-up with.
     if (App::State().isReadyToUploadSaveData) {
         ReportFailedSave();
     }
+    return written;
 }
 
 bool IsUploadAllowed(bool forceUpload) {
@@ -132,10 +150,11 @@ void SaveUserData(SaveOptions options) {
         App::State().pelmoraAPIOfflineTimestamp = 0;
     }
     User().appVars.lastSaveTimestamp = App::State().currentTimestampInSeconds;
-    WriteToDevice();
+    // A text too large for this device would be as unreadable from the account.
+    const bool isTooLarge = WriteToDevice().wasTooLarge;
 
     const AccountVars& account = User().pelmora;
-    if (account.accountID.empty()) {
+    if (account.accountID.empty() || isTooLarge) {
         return;
     }
     if (IsUploadAllowed(options.forceUpload)) {
@@ -147,9 +166,8 @@ void SaveUserData(SaveOptions options) {
 
 void ReportFailedSave() {
     auto& saving = RunLocal<Saving>();
-    if (saving.hasFailed && !std::exchange(saving.failureWasReported, true)) {
-        PopUps::ErrorPopUp(saveFailedMessage, {.displayOverExistingPopUp = true});
-    }
+    saving.failure.Tell(saveFailedMessage);
+    saving.tooLarge.Tell(tooLargeMessage);
 }
 
 void ClearSaveData() {

@@ -1,5 +1,6 @@
 #include "player/LocalStore.h"
 
+#include "model/save/SafeJson.h"
 #include "model/save/SampleRecord.h"
 #include "model/save/SaveText.h"
 #include "platform/Device.h"
@@ -79,6 +80,29 @@ TEST_F(LocalStoreTest, AFailedWriteLeavesTheLastSave) {
     device.Storage().flushesFail = true;
     store.Clear();
     EXPECT_FALSE(store.Write({.appVars = {.gems = 6}}));
+    EXPECT_EQ(Open().Read().user.value().appVars.gems, 5);
+}
+
+/// A record whose save text is `length` bytes long.
+UserStructure RecordOfLength(std::size_t length) {
+    UserStructure user{.appVars = {.gems = 6}};
+    user.appVars.unknownKeys["filler"] = R"("")";
+    const std::size_t bare = UserData::SerializeUserData(user).size();
+    user.appVars.unknownKeys["filler"] = '"' + std::string(length - bare, 'x') + '"';
+    return user;
+}
+
+TEST_F(LocalStoreTest, TheWriterHoldsToTheReadersBound) {
+    LocalStore store = Open();
+    ASSERT_TRUE(store.Write(RecordOfLength(SafeJson::maxBytes)));
+    const auto longest = Open().Read();
+    ASSERT_TRUE(longest.user);
+    EXPECT_EQ(UserData::SerializeUserData(*longest.user).size(), SafeJson::maxBytes);
+
+    ASSERT_TRUE(store.Write({.appVars = {.gems = 5}}));
+    const auto tooLong = store.Write(RecordOfLength(SafeJson::maxBytes + 1));
+    EXPECT_FALSE(tooLong);
+    EXPECT_TRUE(tooLong.wasTooLarge);
     EXPECT_EQ(Open().Read().user.value().appVars.gems, 5);
 }
 

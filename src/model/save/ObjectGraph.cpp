@@ -65,7 +65,10 @@ public:
     [[nodiscard]] const std::string& Bytes() const { return _bytes; }
 
     void Value(const Json& value) {
-        if (value.is_object()) {
+        if (value.is_binary()) {
+            // A value kept verbatim from a save text.
+            Value(SafeJson::Parse(SafeJson::Dump(value)).value_or(Json()));
+        } else if (value.is_object()) {
             Object(value);
         } else if (value.is_array()) {
             Mark(Marker::List);

@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <optional>
+#include <string_view>
 
 /// The record as a tree of JSON values, between the structs and their stored forms.
 namespace wickerlore::RecordJson {
@@ -15,10 +16,13 @@ namespace wickerlore::RecordJson {
 
 /// None unless the value is an object in which every class tag is known. The value must be no deeper than
 /// `SafeJson::maxDepth`. What is read has passed the sweep, and `mended` receives what that changed.
-[[nodiscard]] std::optional<AppVars> ReadAppVars(nlohmann::json value, RecordSweep::Mends* mended = nullptr);
+/// `text` is the text that the value was parsed from: unknown keys keep their values' text from it, byte for
+/// byte. Without one they are written anew from the value.
+[[nodiscard]] std::optional<AppVars> ReadAppVars(nlohmann::json value, RecordSweep::Mends* mended = nullptr,
+                                                 std::string_view text = {});
 
 /// The same, and both sections must be objects.
-[[nodiscard]] std::optional<UserStructure> ReadUserStructure(nlohmann::json value,
+[[nodiscard]] std::optional<UserStructure> ReadUserStructure(nlohmann::json value, std::string_view text,
                                                              RecordSweep::Mends* mended = nullptr);
 
 /// Anything but an object reads as no account.

@@ -1,4 +1,5 @@
 #include "model/AccountReplies.h"
+#include "model/save/JsonPlace.h"
 #include "model/save/RecordJson.h"
 #include "model/save/SafeJson.h"
 #include "model/save/SavedKeys.h"
@@ -13,6 +14,21 @@ namespace wickerlore::RecordJson {
 namespace {
 
 using Json = nlohmann::json;
+
+/// Whether a field holds records that keep unknown keys, and so needs its place in the text.
+template <typename T>
+struct HoldsRecords : std::bool_constant<SavedKeys::KeepsUnknownKeys<T>> {};
+template <typename T>
+struct HoldsRecords<std::vector<T>> : HoldsRecords<T> {};
+template <typename T>
+struct HoldsRecords<std::optional<T>> : HoldsRecords<T> {};
+
+/// An unknown value as it stands in the text, so that it goes back byte for byte; written anew when the
+/// value came without a text.
+std::string UnknownText(const Json& value, JsonPlace& place) {
+    const std::string_view text = place.Text();
+    return text.empty() ? SafeJson::Dump(value) : std::string(text);
+}
 
 bool HasOnlyKnownClasses(const Json& value) {
     if (!value.is_structured()) {
@@ -92,6 +108,12 @@ public:
     }
 
     template <typename T>
+    static bool Read(Json& value, JsonPlace& place, std::optional<T>& field) {
+        T read{};
+        return Read(value, place, read) && Assign(field, std::move(read));
+    }
+
+    template <typename T>
     static bool Read(Json& list, std::vector<T>& elements) {
         if (!list.is_array()) {
             return false;
@@ -99,6 +121,21 @@ public:
         elements.clear();
         for (Json& value : list) {
             if (T element{}; Read(value, element)) {
+                elements.push_back(std::move(element));
+            }
+        }
+        return true;
+    }
+
+    template <typename T>
+    static bool Read(Json& list, JsonPlace& place, std::vector<T>& elements) {
+        if (!list.is_array()) {
+            return false;
+        }
+        elements.clear();
+        for (std::size_t index = 0; index < list.size(); ++index) {
+            JsonPlace elementPlace(place, index);
+            if (T element{}; Read(list[index], elementPlace, element)) {
                 elements.push_back(std::move(element));
             }
         }
@@ -120,35 +157,47 @@ public:
 
     static bool Read(Json& object, OffsetNumber& number) {
         OffsetNumber::Fields fields;
-        return ReadKeys(object, fields) && Assign(number, OffsetNumber::Restore(fields));
+        JsonPlace nowhere({});
+        return ReadKeys(object, nowhere, fields) && Assign(number, OffsetNumber::Restore(fields));
     }
 
-    static bool Read(Json& object, Character& character) { return ReadKeys(object, character); }
-    static bool Read(Json& object, SavedKeys::KeepsUnknownKeys auto& record) {
-        return ReadKeys(object, record);
+    static bool Read(Json& object, Character& character) {
+        JsonPlace nowhere({});
+        return ReadKeys(object, nowhere, character);
+    }
+
+    static bool Read(Json& object, JsonPlace& place, SavedKeys::KeepsUnknownKeys auto& record) {
+        return ReadKeys(object, place, record);
     }
 
     /// An action of an unknown type could never end, and the game would stand still under it.
-    static bool Read(Json& object, CurrentAction& action) {
-        return object.is_object() && Read(object["type"], action.type) && ReadKeys(object, action);
+    static bool Read(Json& object, JsonPlace& place, CurrentAction& action) {
+        return object.is_object() && Read(object["type"], action.type) && ReadKeys(object, place, action);
     }
 
-    static bool Read(Json& object, AppVars& vars) {
+    static bool Read(Json& object, JsonPlace& place, AppVars& vars) {
         if (!object.is_object()) {
             return false;
         }
         vars.setAside = TakeUnknownEntries(object);
-        ReadCharacters(object["characterVars"], vars);
-        ReadKeys(object, vars);
+        JsonPlace states(place, "characterVars");
+        ReadCharacters(object["characterVars"], states, vars);
+        ReadKeys(object, place, vars);
         return true;
     }
 
     /// The character states need their keys, so `ReadCharacters` has read them already.
     static bool Read(Json& /*object*/, decltype(AppVars::characterVars)& /*states*/) { return true; }
 
-    void operator()(const char* key, auto& field) {
+    template <typename T>
+    void operator()(const char* key, T& field) {
         Json value = Take(key);
-        Read(value, field);
+        if constexpr (HoldsRecords<T>::value) {
+            JsonPlace place(_place, key);
+            Read(value, place, field);
+        } else {
+            Read(value, field);
+        }
     }
 
     void operator()(const char* key, auto& field, SavedKeys::NullWhenEmpty) { (*this)(key, field); }
@@ -170,7 +219,7 @@ public:
     }
 
 private:
-    explicit Reader(Json& object) : _object(object) {}
+    Reader(Json& object, JsonPlace& place) : _object(object), _place(place) {}
 
     static std::optional<bool> ReadFlag(const Json& value) {
         if (value.is_boolean()) {
@@ -191,28 +240,31 @@ private:
     }
 
     template <typename Record>
-    static bool ReadKeys(Json& object, Record& record) {
+    static bool ReadKeys(Json& object, JsonPlace& place, Record& record) {
         if (!object.is_object()) {
             return false;
         }
-        Reader reader(object);
+        Reader reader(object, place);
         SavedKeys::List(record, reader);
         if constexpr (SavedKeys::KeepsUnknownKeys<Record>) {
             for (const auto& [key, value] : object.get_ref<Json::object_t&>()) {
-                record.unknownKeys.emplace(key, SafeJson::Dump(value));
+                JsonPlace unknown(place, key);
+                record.unknownKeys.emplace(key, UnknownText(value, unknown));
             }
         }
         return true;
     }
 
-    static void ReadCharacters(Json& states, AppVars& vars) {
+    static void ReadCharacters(Json& states, JsonPlace& place, AppVars& vars) {
         if (!states.is_object()) {
             return;
         }
         for (auto& [characterID, state] : states.get_ref<Json::object_t&>()) {
+            JsonPlace statePlace(place, characterID);
             if (!Data::IsPlayableCharacter(characterID)) {
-                vars.setAside.characterVars.emplace(characterID, SafeJson::Dump(state));
-            } else if (CharacterVars read = NewCharacterVars(characterID); ReadKeys(state, read)) {
+                vars.setAside.characterVars.emplace(characterID, UnknownText(state, statePlace));
+            } else if (CharacterVars read = NewCharacterVars(characterID);
+                       ReadKeys(state, statePlace, read)) {
                 vars.characterVars.emplace(characterID, std::make_shared<CharacterVars>(std::move(read)));
             }
         }
@@ -226,6 +278,7 @@ private:
     }
 
     Json& _object;
+    JsonPlace& _place;
 };
 
 void Sweep(AppVars& vars, RecordSweep::Mends* mended) {
@@ -237,29 +290,33 @@ void Sweep(AppVars& vars, RecordSweep::Mends* mended) {
 
 } // namespace
 
-std::optional<AppVars> ReadAppVars(Json value, RecordSweep::Mends* mended) {
+std::optional<AppVars> ReadAppVars(Json value, RecordSweep::Mends* mended, std::string_view text) {
     AppVars vars;
-    if (!HasOnlyKnownClasses(value) || !Reader::Read(value, vars)) {
+    JsonPlace place(text);
+    if (!HasOnlyKnownClasses(value) || !Reader::Read(value, place, vars)) {
         return std::nullopt;
     }
     Sweep(vars, mended);
     return vars;
 }
 
-std::optional<UserStructure> ReadUserStructure(Json value, RecordSweep::Mends* mended) {
+std::optional<UserStructure> ReadUserStructure(Json value, std::string_view text,
+                                               RecordSweep::Mends* mended) {
     if (!value.is_object() || !value["pelmora"].is_object() || !value["appVars"].is_object() ||
         !HasOnlyKnownClasses(value)) {
         return std::nullopt;
     }
     UserStructure user;
-    Reader::Read(value, user);
+    JsonPlace place(text);
+    Reader::Read(value, place, user);
     Sweep(user.appVars, mended);
     return user;
 }
 
 AccountVars ReadAccountVars(Json value) {
     AccountVars account;
-    Reader::Read(value, account);
+    JsonPlace nowhere({});
+    Reader::Read(value, nowhere, account);
     return account;
 }
 

@@ -100,7 +100,7 @@ private:
 
     static void PutBack(const UnknownKeys& keys, Json& object) {
         for (const auto& [key, text] : keys) {
-            object.emplace(key, SafeJson::Parse(text).value_or(Json()));
+            object.emplace(key, SafeJson::Verbatim(text));
         }
     }
 

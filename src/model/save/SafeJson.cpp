@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace wickerlore::SafeJson {
 namespace {
@@ -35,11 +37,112 @@ bool IsOverflowingNumber(std::string_view token) {
            std::isinf(std::strtod(std::string(token).c_str(), nullptr));
 }
 
-/// Replaces the two things that cost the parser the whole text or the stack: overflowing numbers, and deep
-/// nests.
-std::string Tamed(std::string_view text) {
-    std::string tamed;
-    tamed.reserve(text.size());
+/// The bytes at the start of `text` that make one character, or that one U+FFFD stands for: a lead byte and
+/// those of its continuation bytes that fit, as the serializer's own replacement counts them.
+struct Sequence {
+    std::size_t length = 1;
+    bool isValid = false;
+};
+
+Sequence FirstSequence(std::string_view text) {
+    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        return {.isValid = lead >= 0x20};
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : low;
+        high = lead == 0xED ? 0x9F : high;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : low;
+        high = lead == 0xF4 ? 0x8F : high;
+    }
+    Sequence sequence;
+    for (std::size_t next = 1; next < length; ++next) {
+        if (next >= text.size() || byte(next) < low || byte(next) > high) {
+            return sequence;
+        }
+        sequence.length = next + 1;
+        low = 0x80;
+        high = 0xBF;
+    }
+    return {.length = sequence.length, .isValid = length > 0};
+}
+
+/// Appends a quoted text with each raw control character and each byte that is not UTF-8 replaced by U+FFFD.
+void AppendText(std::string& out, std::string_view token) {
+    constexpr std::string_view replacement = "\xEF\xBF\xBD";
+    const auto isPlain = [](char byte) { return byte >= 0x20 && byte < 0x7F; };
+    while (!token.empty()) {
+        // Nearly every byte is plain, and a run of them is copied at once.
+        const auto plain = std::find_if_not(token.begin(), token.end(), isPlain);
+        out.append(token.begin(), plain);
+        token.remove_prefix(static_cast<std::size_t>(plain - token.begin()));
+        if (!token.empty()) {
+            const Sequence sequence = FirstSequence(token);
+            out += sequence.isValid ? token.substr(0, sequence.length) : replacement;
+            token.remove_prefix(sequence.length);
+        }
+    }
+}
+
+/// Writes as `dump` does, but a binary value, which only `Verbatim` makes, as the text that it holds.
+class VerbatimWriter {
+public:
+    explicit VerbatimWriter(std::string& text)
+        : _text(text),
+          _leaves(nlohmann::detail::output_adapter<char, std::string>(text), ' ',
+                  Json::error_handler_t::replace) {}
+
+    void Write(const Json& value) {
+        if (value.is_object()) {
+            Container('{', value.get_ref<const Json::object_t&>(), '}');
+        } else if (value.is_array()) {
+            Container('[', value.get_ref<const Json::array_t&>(), ']');
+        } else if (value.is_binary()) {
+            const auto& bytes = value.get_binary();
+            _text.append(bytes.begin(), bytes.end());
+        } else {
+            _leaves.dump(value, /*pretty_print=*/false, /*ensure_ascii=*/false, /*indent_step=*/0);
+        }
+    }
+
+private:
+    void Container(char open, const auto& entries, char close) {
+        _text += open;
+        bool isFirst = true;
+        for (const auto& entry : entries) {
+            _text += std::exchange(isFirst, false) ? "" : ",";
+            Entry(entry);
+        }
+        _text += close;
+    }
+
+    void Entry(const Json& element) { Write(element); }
+
+    void Entry(const Json::object_t::value_type& member) {
+        Write(Json(member.first));
+        _text += ':';
+        Write(member.second);
+    }
+
+    std::string& _text;
+    /// Texts and numbers are written by the library's own serializer, so that they read back the same.
+    nlohmann::detail::serializer<Json> _leaves;
+};
+
+} // namespace
+
+std::string Clean(std::string_view text) {
+    std::string clean;
+    clean.reserve(text.size());
     std::ptrdiff_t depth = 0;
     while (!text.empty()) {
         const std::string_view token = text.substr(0, TokenLength(text));
@@ -54,23 +157,27 @@ std::string Tamed(std::string_view text) {
         }
 
         if (isTooDeep) {
-            tamed += depth == maxDepth ? "null" : "";
+            clean += depth == maxDepth ? "null" : "";
+        } else if (token.front() == '"') {
+            AppendText(clean, token);
         } else if (IsOverflowingNumber(token)) {
-            tamed += Maths::NumberText(std::numeric_limits<double>::max());
+            clean += Maths::NumberText(std::numeric_limits<double>::max());
         } else {
-            tamed += token;
+            clean += token;
         }
     }
-    return tamed;
+    return clean;
 }
 
-} // namespace
-
-std::optional<Json> Parse(std::string_view text) {
+std::optional<Json> Parse(std::string_view text, std::string* cleaned) {
     if (text.size() > maxBytes) {
         return std::nullopt;
     }
-    Json value = Json::parse(Tamed(text), nullptr, /*allow_exceptions=*/false);
+    std::string clean = Clean(text);
+    Json value = Json::parse(clean, nullptr, /*allow_exceptions=*/false);
+    if (cleaned != nullptr) {
+        *cleaned = std::move(clean);
+    }
     if (value.is_discarded()) {
         return std::nullopt;
     }
@@ -78,7 +185,13 @@ std::optional<Json> Parse(std::string_view text) {
 }
 
 std::string Dump(const Json& value) {
-    return value.dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
+    std::string text;
+    VerbatimWriter(text).Write(value);
+    return text;
+}
+
+Json Verbatim(std::string_view text) {
+    return Json::binary(std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
 Json Number(double number) {

@@ -10,16 +10,25 @@
 /// JSON that comes from a disk or a network, where anything can have happened to it.
 namespace wickerlore::SafeJson {
 
+/// The longest text that is read, and so the longest that the game may write, or it could not read it back.
 inline constexpr std::size_t maxBytes = std::size_t{32} * 1024 * 1024;
 /// Far deeper than any record, and shallow enough to walk by recursion.
 inline constexpr int maxDepth = 64;
 
-/// None for a text that is not JSON or is longer than `maxBytes`. Whatever is nested deeper than `maxDepth`
-/// reads as null, and a number too large for a double as the largest one.
-[[nodiscard]] std::optional<nlohmann::json> Parse(std::string_view text);
+/// The text as `Parse` reads it. In quoted texts, each raw control character and each byte that is not part
+/// of a UTF-8 sequence becomes U+FFFD, as `Dump` replaces them. A number too large for a double becomes the
+/// largest one, and whatever is nested deeper than `maxDepth` becomes null.
+[[nodiscard]] std::string Clean(std::string_view text);
 
-/// Never fails: bytes that are not UTF-8 are replaced.
+/// None for a text that is not JSON, even once cleaned, or that is longer than `maxBytes`. `cleaned`
+/// receives the text that was parsed, in which a `JsonPlace` finds each value's own text.
+[[nodiscard]] std::optional<nlohmann::json> Parse(std::string_view text, std::string* cleaned = nullptr);
+
+/// Never fails: bytes that are not UTF-8 are replaced. A `Verbatim` value is written as it stands.
 [[nodiscard]] std::string Dump(const nlohmann::json& value);
+
+/// A value that is already JSON text, kept byte for byte until it is dumped. The text must be JSON.
+[[nodiscard]] nlohmann::json Verbatim(std::string_view text);
 
 /// A number that JSON can hold: finite, and written without ".0" when it is whole.
 [[nodiscard]] nlohmann::json Number(double number);

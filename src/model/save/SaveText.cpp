@@ -34,8 +34,9 @@ std::string SerializeUserData(const UserStructure& user) {
 }
 
 std::optional<UserStructure> DeserializeUserData(std::string_view saveText, RecordSweep::Mends* mended) {
-    auto value = SafeJson::Parse(saveText);
-    return value ? RecordJson::ReadUserStructure(std::move(*value), mended) : std::nullopt;
+    std::string cleaned;
+    auto value = SafeJson::Parse(saveText, &cleaned);
+    return value ? RecordJson::ReadUserStructure(std::move(*value), cleaned, mended) : std::nullopt;
 }
 
 std::vector<std::string> DescribeAppVars(const AppVars& appVars) {

@@ -5,6 +5,7 @@
 #include "model/save/SaveText.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace wickerlore::ObjectGraph {
 namespace {
@@ -22,7 +23,8 @@ TEST(ObjectGraph, KeepsEverythingButTheSpecies) {
     const std::string readBack = ThroughTheGraph(user);
 
     user.appVars.FindCharacterVars("ALow3pPsk")->playerCharacter.species = Species::Other;
-    EXPECT_EQ(readBack, SerializeUserData(user));
+    // The graph holds values, not their texts: an unknown key's value comes back in the writer's form.
+    EXPECT_EQ(nlohmann::json::parse(readBack), nlohmann::json::parse(SerializeUserData(user)));
 }
 
 TEST(ObjectGraph, CarriesTheSampleRecord) {

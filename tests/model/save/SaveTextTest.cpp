@@ -1,6 +1,7 @@
 #include "model/save/SaveText.h"
 
 #include "FullSaveText.h"
+#include "model/save/ObjectGraph.h"
 #include "model/save/SafeJson.h"
 #include "model/tables/Data.h"
 
@@ -15,8 +16,17 @@ namespace {
 
 using Json = nlohmann::json;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr const char* hero = "ALow3pPsk";
+
+std::size_t Count(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
 
 UserStructure ReadAppVars(const std::string& keys) {
     return DeserializeUserData(R"({"pelmora": {}, "appVars": {)" + keys + "}}").value();
@@ -62,6 +72,74 @@ TEST(SaveText, BrokenNumbersAndBytesNeverReachTheText) {
     EXPECT_EQ(read->statistics.tap, Limits::max());
     EXPECT_EQ(read->statistics.income, 0);
     EXPECT_EQ(ReadAppVars(R"("gems": 1e999, "petName": "1e999")").appVars.gems, Limits::max());
+}
+
+TEST(SaveText, UnknownValuesGoBackByteForByteAtEveryLevel) {
+    const std::string values[]{
+        "1e9",
+        "-0",
+        "0.10",
+        "1E+02",
+        "12345678901234567890123",
+        "[1e9, 2.50,\n 3]",
+        R"({"b": 1, "a": 2.0})",
+        R"("\u00e9\/")",
+        "true",
+        "null",
+    };
+    for (const std::string& value : values) {
+        const std::string old = "\"old\": " + value;
+        std::string text = fullSaveText;
+        for (const char* record :
+             {"\"pelmora\": {", "\"appVars\": {", "\"ALow3pPsk\": {", "\"statistics\": {", "\"notices\": [{",
+              "\"options\": [{", "\"futureHero\": {"}) {
+            const std::size_t at = text.find(record);
+            ASSERT_NE(at, text.npos) << record;
+            text.insert(at + std::string_view(record).size(), old + ", ");
+        }
+        text.insert(1, old + ", ");
+
+        const std::string written = SerializeUserData(DeserializeUserData(text).value());
+        EXPECT_EQ(Count(written, "\"old\":" + value), 7U) << value << " in " << written;
+        EXPECT_THAT(written, HasSubstr("\"futureHero\":{" + old + ", \"level\": 3}"));
+        EXPECT_EQ(SerializeUserData(DeserializeUserData(written).value()), written) << value;
+    }
+}
+
+TEST(SaveText, AnUnknownValueThatWouldGrowPastTheBoundIsKept) {
+    // A text far within the bound, whose numbers written in another form would pass it.
+    std::string list = "[1e9";
+    for (std::size_t count = 1; count < SafeJson::maxBytes / 10; ++count) {
+        list += ",1e9";
+    }
+    list += ']';
+    const std::string written = SerializeUserData(ReadAppVars(R"("gems": 3, "old": )" + list));
+    EXPECT_LT(written.size(), SafeJson::maxBytes);
+    EXPECT_NE(written.find("\"old\":" + list), written.npos);
+}
+
+TEST(SaveText, ABadByteCostsACharacterNotTheGame) {
+    using namespace std::string_literals;
+    const std::string name = "Z\xFFo\0\xE2\x82!\xF0\x9F\x98\x80\xED\xA0\x80"s;
+    const std::string replaced = "Z\uFFFDo\uFFFD\uFFFD!\U0001F600\uFFFD\uFFFD\uFFFD"s;
+    std::string text = fullSaveText;
+    text.replace(text.find("Zo\u00eb"), std::string_view("Zo\u00eb").size(), name);
+    text.insert(1, "\"old\xC0\": [\"\x01"s + name + "\"], "s);
+
+    const auto user = DeserializeUserData(text);
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->appVars.FindCharacterVars(hero)->playerCharacter.characterName, replaced + " \"Z\"");
+    EXPECT_THAT(user->unknownKeys,
+                testing::Contains(testing::Pair("old\uFFFD", "[\"\uFFFD" + replaced + "\"]")));
+
+    // The older encoding replaces the same bytes in the same way.
+    UserStructure older;
+    older.appVars.characterVars[hero] =
+        std::make_shared<CharacterVars>(NewCharacterVars(hero, "Z\xFFo\xE2\x82!"));
+    const auto throughTheGraph =
+        DeserializeUserData(ObjectGraph::ToSaveText(ObjectGraph::Encode(older)).value()).value();
+    EXPECT_EQ(throughTheGraph.appVars.FindCharacterVars(hero)->playerCharacter.characterName,
+              "Z\uFFFDo\uFFFD!");
 }
 
 TEST(SaveText, RefusesWhatIsNoRecord) {
