@@ -16,6 +16,9 @@
 #include "ui/popups/PopUpsManager.h"
 #include "ui/popups/PortraitPopUps.h"
 
+#include <fmt/core.h>
+
+#include <optional>
 #include <utility>
 
 namespace wickerlore::UserData {
@@ -25,6 +28,27 @@ constexpr const char* saveFailedMessage =
     "Unable to save your game (to your device) at this time. Please close Wickerlore, free up some space on "
     "your device and re-open Wickerlore.";
 
+/// What the player is told of a store that cannot be written, or read: the folder and the cause.
+std::string SaveFailedMessage(const std::optional<platform::StoreFailure>& failure) {
+    if (!failure || failure->isDiskFull) {
+        return saveFailedMessage;
+    }
+    return fmt::format(
+        "Unable to save your game (to your device) at this time ({}). Your game goes on, and it "
+        "is saved again as soon as the folder allows it.",
+        failure->reason);
+}
+
+std::string OpenFailedMessage(const platform::StoreFailure& failure) {
+    if (!failure.leftUnread) {
+        return SaveFailedMessage(failure);
+    }
+    return fmt::format(
+        "Unable to open your saved game ({}). It is left as it is, and nothing is saved over it. "
+        "Please close Wickerlore, make the folder usable and re-open Wickerlore.",
+        failure.reason);
+}
+
 struct LiveRecord {
     UserStructure user;
     bool exists = false;
@@ -32,9 +56,19 @@ struct LiveRecord {
 
 struct Saving {
     LocalStore store{App::Device().storage, App::Device().files};
-    bool hasFailed = false;
+    /// The first failure of the run, as the player is told of it.
+    std::optional<std::string> failure;
     bool failureWasReported = false;
 };
+
+/// The player hears of the first failure only, on standard error at once and in a pop-up once one can show.
+void NoteFailure(const std::string& message) {
+    auto& saving = RunLocal<Saving>();
+    if (!saving.failure) {
+        saving.failure = message;
+        Debug::WriteLine(message);
+    }
+}
 
 void SetUser(UserStructure user) {
     RunLocal<LiveRecord>() = {.user = std::move(user), .exists = true};
@@ -50,6 +84,9 @@ void GetUserData() {
         Debug::Trace("[UserData] The stored record is unreadable.");
         App::State().saveDataWasCorrupt = true;
     }
+    if (contents.openFailure) {
+        NoteFailure(OpenFailedMessage(*contents.openFailure));
+    }
 }
 
 void WriteToDevice() {
@@ -57,7 +94,9 @@ void WriteToDevice() {
     const bool written = App::CurrentMode() == Mode::Debug && App::State().saveBogusData
                              ? saving.store.Write(SampleRecord(), LocalStore::Form::OlderObjectGraph)
                              : saving.store.Write(User());
-    saving.hasFailed = saving.hasFailed || !written;
+    if (!written) {
+        NoteFailure(SaveFailedMessage(saving.store.WriteFailure()));
+    }
 
     // Until start-up is through there is nothing to draw a pop-up with.
     if (App::State().isReadyToUploadSaveData) {
@@ -147,8 +186,8 @@ void SaveUserData(SaveOptions options) {
 
 void ReportFailedSave() {
     auto& saving = RunLocal<Saving>();
-    if (saving.hasFailed && !std::exchange(saving.failureWasReported, true)) {
-        PopUps::ErrorPopUp(saveFailedMessage, {.displayOverExistingPopUp = true});
+    if (saving.failure && !std::exchange(saving.failureWasReported, true)) {
+        PopUps::ErrorPopUp(*saving.failure, {.displayOverExistingPopUp = true});
     }
 }
 
