@@ -35,7 +35,7 @@ std::string SaveFailedMessage(const std::optional<platform::StoreFailure>& failu
     }
     return fmt::format(
         "Unable to save your game (to your device) at this time ({}). Your game goes on, and it "
-        "is saved again as soon as the folder allows it.",
+        "is saved as soon as the folder allows it.",
         failure->reason);
 }
 
