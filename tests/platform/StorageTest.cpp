@@ -16,6 +16,11 @@
 
 namespace platform {
 
+void PrintTo(const StoredValue& value, std::ostream* out) {
+    *out << (value.kind == StoredValue::Kind::Text ? "text " : "object graph ")
+         << testing::PrintToString(value.bytes);
+}
+
 void PrintTo(const StoreFailure& failure, std::ostream* out) {
     *out << "{" << failure.reason << (failure.isDiskFull ? ", disk full" : "")
          << (failure.leftUnread ? ", left unread" : "") << "}";
@@ -54,15 +59,6 @@ protected:
         std::string bytes = files.Read("made.sqlite").value();
         fs::remove(file);
         return bytes;
-    }
-
-    [[nodiscard]] std::vector<std::string> FileNames() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder.Path())) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::ranges::sort(names);
-        return names;
     }
 
     headless::TemporaryFolder folder;
@@ -165,27 +161,41 @@ TEST_F(Disk, AStoreDamagedWhileTheGameRunsIsSetAsideByTheNextFlush) {
 }
 
 TEST_F(Disk, AStoreInAFolderThatTakesNoNewFileIsReadAndWrittenThereOnceItDoes) {
-    Store("progress");
-    std::unique_ptr<KeyValueStore> store;
-    {
-        const Frozen frozen(folder.Path());
-        if (!frozen.IsFrozen()) {
-            GTEST_SKIP() << "The system does not let this process freeze a folder.";
+    // SQLite takes some of these characters in a file's name for the start of options.
+    for (const std::string name : {"plain", "odd ?#%41 name"}) {
+        SCOPED_TRACE(name);
+        const fs::path place = folder.Path() / name;
+        fs::create_directory(place);
+        SqliteStorage storageThere(place);
+        {
+            const auto earlier = storageThere.Open("SaveData");
+            earlier->Set("user", {.bytes = "progress"});
+            ASSERT_TRUE(earlier->Flush());
         }
-        store = OpenStore();
-        EXPECT_FALSE(store->WasUnreadable());
-        EXPECT_EQ(store->Get("user")->bytes, "progress");
-        const StoreFailure refused{.reason = folder.Path().string() + ": Operation not permitted"};
-        EXPECT_EQ(store->OpenFailure(), refused);
 
-        store->Set("user", {.bytes = "more"});
-        EXPECT_FALSE(store->Flush());
-        EXPECT_EQ(store->FlushFailure(), refused);
+        std::unique_ptr<KeyValueStore> store;
+        {
+            const Frozen frozen(place);
+            if (!frozen.IsFrozen()) {
+                GTEST_SKIP() << "The system does not let this process freeze a folder.";
+            }
+            store = storageThere.Open("SaveData");
+            EXPECT_FALSE(store->WasUnreadable());
+            EXPECT_EQ(store->Get("user"), StoredValue{.bytes = "progress"});
+            const StoreFailure refused{.reason = place.string() + ": Operation not permitted"};
+            EXPECT_EQ(store->OpenFailure(), refused);
+
+            store->Set("user", {.bytes = "more"});
+            EXPECT_FALSE(store->Flush());
+            EXPECT_EQ(store->FlushFailure(), refused);
+        }
+        EXPECT_TRUE(store->Flush());
+        EXPECT_FALSE(store->FlushFailure());
+        EXPECT_EQ(storageThere.Open("SaveData")->Get("user"), StoredValue{.bytes = "more"});
+        for (const auto& entry : fs::directory_iterator(place)) {
+            EXPECT_THAT(entry.path().filename().string(), testing::StartsWith("SaveData.sqlite"));
+        }
     }
-    EXPECT_TRUE(store->Flush());
-    EXPECT_FALSE(store->FlushFailure());
-    EXPECT_EQ(OpenStore()->Get("user")->bytes, "more");
-    EXPECT_THAT(FileNames(), testing::Each(testing::StartsWith("SaveData.sqlite")));
 }
 
 TEST_F(Disk, ADataFolderServesOneGameAtATime) {

@@ -65,8 +65,13 @@ std::string ColumnBytes(const Statement& row, int column) {
 /// The file as SQLite's URI names it, every byte that could end the path or change its meaning escaped.
 std::string FileUri(const fs::path& file, std::string_view query) {
     std::error_code error;
-    std::string uri = "file:";
-    for (const char byte : fs::absolute(file, error).string()) {
+    const fs::path absolute = fs::absolute(file, error);
+    if (error) {
+        // An empty name would open a new, empty database of SQLite's own.
+        throw DatabaseError(SQLITE_CANTOPEN, error.value());
+    }
+    std::string uri = "file://";
+    for (const char byte : absolute.string()) {
         const bool isPlain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
                              (byte >= '0' && byte <= '9') ||
                              std::string_view("/-._~").find(byte) != std::string_view::npos;
