@@ -46,7 +46,9 @@ public:
                                      (access(file.c_str(), R_OK | W_OK) != 0 && errno != ENOENT))) {
             systemError = errno;
         }
-        const bool isDiskFull = _code == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT;
+        // A file that may grow no further is out of room as well.
+        const bool isDiskFull =
+            _code == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
         const std::string cause =
             systemError != 0 ? std::error_code(systemError, std::generic_category()).message() : what();
         return {.reason = fmt::format("{}: {}", folder.string(), cause), .isDiskFull = isDiskFull};
@@ -151,7 +153,10 @@ public:
 private:
     int Checked(int code) const {
         if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) {
-            throw DatabaseError(code, sqlite3_system_errno(_connection.get()));
+            // SQLite does not keep the error of every call that it makes, such as its writes to the log.
+            const int lastError = errno;
+            const int systemError = sqlite3_system_errno(_connection.get());
+            throw DatabaseError(code, systemError != 0 ? systemError : lastError);
         }
         return code;
     }
