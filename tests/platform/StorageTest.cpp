@@ -33,7 +33,6 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 using headless::Frozen;
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 class Disk : public testing::Test {
 protected:
