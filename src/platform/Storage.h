@@ -36,8 +36,8 @@ class KeyValueStore {
 public:
     virtual ~KeyValueStore() = default;
 
-    /// Whether there was stored data that could not be read. The store then starts empty; a damaged file has
-    /// been set aside, not destroyed.
+    /// Whether the stored data was damaged: not a store, or not one of ours. The store then starts empty; the
+    /// damaged file has been set aside, not destroyed.
     [[nodiscard]] virtual bool WasUnreadable() const = 0;
 
     /// Why the stored data could not be opened for writing, though it is not damaged. Its values were read
@@ -51,8 +51,7 @@ public:
 
     /// Makes the values durable, all or none. After a failure the earlier flush still stands.
     [[nodiscard]] virtual bool Flush() = 0;
-    /// Why the last flush failed; none after one that succeeded, and none for damage, which the next flush
-    /// sets aside.
+    /// Why the last flush failed; none after one that succeeded.
     [[nodiscard]] virtual std::optional<StoreFailure> FlushFailure() const = 0;
 };
 
