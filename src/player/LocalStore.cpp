@@ -32,15 +32,15 @@ LocalStore::~LocalStore() = default;
 LocalStore::Contents LocalStore::Read() {
     const auto value = _store->Get(userKey);
     if (!value || value->bytes.empty()) {
-        return {.wasUnreadable = _openedUnreadable};
+        return {.wasUnreadable = _openedUnreadable, .openFailure = _store->OpenFailure()};
     }
     const auto saveText = AdjustOldVersionValuesToNewVersionValues(*value);
     RecordSweep::Mends mended;
     if (auto user = UserData::DeserializeUserData(saveText.value_or(""), &mended)) {
-        return {.user = std::move(user), .mended = std::move(mended)};
+        return {.user = std::move(user), .openFailure = _store->OpenFailure(), .mended = std::move(mended)};
     }
     KeepCopy(*value);
-    return {.wasUnreadable = true};
+    return {.wasUnreadable = true, .openFailure = _store->OpenFailure()};
 }
 
 LocalStore::Written LocalStore::Write(const UserStructure& user, Form form) {

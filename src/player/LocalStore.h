@@ -2,15 +2,13 @@
 
 #include "model/save/RecordSweep.h"
 #include "model/save/UserStructure.h"
+#include "platform/Storage.h"
 
 #include <memory>
 #include <optional>
 
 namespace platform {
 class Files;
-class KeyValueStore;
-class Storage;
-struct StoredValue;
 } // namespace platform
 
 namespace wickerlore {
@@ -21,7 +19,10 @@ public:
     struct Contents {
         /// None when nothing is stored, or nothing readable.
         std::optional<UserStructure> user;
+        /// Damaged: the record was lost.
         bool wasUnreadable = false;
+        /// Not damaged, but the device would not let the store be opened for writing.
+        std::optional<platform::StoreFailure> openFailure;
         /// What the sweep changed in the record that was read.
         RecordSweep::Mends mended;
     };
@@ -46,6 +47,10 @@ public:
     };
 
     [[nodiscard]] Written Write(const UserStructure& user, Form form = Form::SaveText);
+    /// Why the last write failed, where the device said.
+    [[nodiscard]] std::optional<platform::StoreFailure> WriteFailure() const {
+        return _store->FlushFailure();
+    }
 
     /// Reaches the device with the next write.
     void Clear();

@@ -16,6 +16,9 @@
 #include "ui/popups/PopUpsManager.h"
 #include "ui/popups/PortraitPopUps.h"
 
+#include <fmt/core.h>
+
+#include <optional>
 #include <utility>
 
 namespace wickerlore::UserData {
@@ -28,19 +31,48 @@ constexpr const char* tooLargeMessage =
     "Your game has grown too large to save, so your last save is kept. You can play on, but what you do from "
     "now on may not be kept.";
 
+/// What the player is told of a store that cannot be written, or read: the folder and the cause.
+std::string SaveFailedMessage(const std::optional<platform::StoreFailure>& failure) {
+    if (!failure || failure->isDiskFull) {
+        return saveFailedMessage;
+    }
+    return fmt::format(
+        "Unable to save your game (to your device) at this time ({}). Your game goes on, and it "
+        "is saved as soon as the folder allows it.",
+        failure->reason);
+}
+
+std::string OpenFailedMessage(const platform::StoreFailure& failure) {
+    if (!failure.leftUnread) {
+        return SaveFailedMessage(failure);
+    }
+    return fmt::format(
+        "Unable to open your saved game ({}). It is left as it is, and nothing is saved over it. "
+        "Please close Wickerlore, make the folder usable and re-open Wickerlore.",
+        failure.reason);
+}
+
 struct LiveRecord {
     UserStructure user;
     bool exists = false;
 };
 
-/// A failure to tell the player of, once in a run.
+/// A failure to tell the player of, once in a run: the first of its kind, on standard error at once and in a
+/// pop-up once one can show.
 struct Untold {
-    bool hasHappened = false;
+    std::optional<std::string> message;
     bool wasTold = false;
 
-    void Tell(const char* message) {
-        if (hasHappened && !std::exchange(wasTold, true)) {
-            PopUps::ErrorPopUp(message, {.displayOverExistingPopUp = true});
+    void Note(std::string text) {
+        if (!message) {
+            Debug::WriteLine(text);
+            message = std::move(text);
+        }
+    }
+
+    void Tell() {
+        if (message && !std::exchange(wasTold, true)) {
+            PopUps::ErrorPopUp(*message, {.displayOverExistingPopUp = true});
         }
     }
 };
@@ -65,6 +97,9 @@ void GetUserData() {
         Debug::Trace("[UserData] The stored record is unreadable.");
         App::State().saveDataWasCorrupt = true;
     }
+    if (contents.openFailure) {
+        RunLocal<Saving>().failure.Note(OpenFailedMessage(*contents.openFailure));
+    }
 }
 
 LocalStore::Written WriteToDevice() {
@@ -73,8 +108,11 @@ LocalStore::Written WriteToDevice() {
         App::CurrentMode() == Mode::Debug && App::State().saveBogusData
             ? saving.store.Write(SampleRecord(), LocalStore::Form::OlderObjectGraph)
             : saving.store.Write(User());
-    saving.tooLarge.hasHappened = saving.tooLarge.hasHappened || written.wasTooLarge;
-    saving.failure.hasHappened = saving.failure.hasHappened || (!written && !written.wasTooLarge);
+    if (written.wasTooLarge) {
+        saving.tooLarge.Note(tooLargeMessage);
+    } else if (!written) {
+        saving.failure.Note(SaveFailedMessage(saving.store.WriteFailure()));
+    }
 
     // Until start-up is through there is nothing to draw a pop-up with.
     if (App::State().isReadyToUploadSaveData) {
@@ -166,8 +204,8 @@ void SaveUserData(SaveOptions options) {
 
 void ReportFailedSave() {
     auto& saving = RunLocal<Saving>();
-    saving.failure.Tell(saveFailedMessage);
-    saving.tooLarge.Tell(tooLargeMessage);
+    saving.failure.Tell();
+    saving.tooLarge.Tell();
 }
 
 void ClearSaveData() {

@@ -43,8 +43,9 @@ struct SaveOptions {
 /// Writes the record to the device and, for a player with an account, uploads it when an upload is due.
 void SaveUserData(SaveOptions options = {});
 
-/// Tells the player, once in a run for each reason, that a save has failed. Start-up calls it as soon as
-/// pop-ups can show, for the saves made before that.
+/// Tells the player, once in a run for each reason, that a save has failed, has grown too large or that the
+/// store could not be opened for writing. Start-up calls it as soon as pop-ups can show, for what happened
+/// before that.
 void ReportFailedSave();
 
 /// Empties the store and drops the record.

@@ -2,18 +2,36 @@
 #include "platform/desktop/disk/DataFolder.h"
 #include "platform/desktop/disk/DiskFiles.h"
 #include "platform/desktop/disk/SqliteStorage.h"
+#include "support/platform/Frozen.h"
 #include "support/platform/TemporaryFolder.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
+#include <fstream>
 
-namespace platform::desktop {
+namespace platform {
+
+void PrintTo(const StoredValue& value, std::ostream* out) {
+    *out << (value.kind == StoredValue::Kind::Text ? "text " : "object graph ")
+         << testing::PrintToString(value.bytes);
+}
+
+void PrintTo(const StoreFailure& failure, std::ostream* out) {
+    *out << "{" << failure.reason << (failure.isDiskFull ? ", disk full" : "")
+         << (failure.leftUnread ? ", left unread" : "") << "}";
+}
+
+namespace desktop {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using headless::Frozen;
 using testing::ElementsAre;
 
 class Disk : public testing::Test {
@@ -28,6 +46,18 @@ protected:
 
     void WriteFile(const std::string& path, std::string_view bytes) {
         ASSERT_TRUE(files.Write(WritableFolder::Data, path, bytes));
+    }
+
+    /// The bytes of a database made by `sql`.
+    [[nodiscard]] std::string DatabaseWith(const char* sql) {
+        const fs::path file = folder.Path() / "made.sqlite";
+        sqlite3* database = nullptr;
+        EXPECT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+        std::string bytes = files.Read("made.sqlite").value();
+        fs::remove(file);
+        return bytes;
     }
 
     headless::TemporaryFolder folder;
@@ -102,17 +132,21 @@ TEST_F(Disk, AFlushThatRunsOutOfRoomFailsAndLeavesTheEarlierOne) {
 TEST_F(Disk, EveryDamagedStoreIsReportedAndKept) {
     Store(std::string(50'000, 'x'));
     const std::string truncated = files.Read("SaveData.sqlite")->substr(0, 20'000);
+    const std::string anotherProgramsDatabase = DatabaseWith("CREATE TABLE notes (text);");
 
-    for (const std::string& damage : {truncated, "not a database"s}) {
+    const std::vector<std::string> damages{truncated, "not a database", anotherProgramsDatabase};
+    for (const std::string& damage : damages) {
         WriteFile("SaveData.sqlite", damage);
         const auto store = OpenStore();
         EXPECT_TRUE(store->WasUnreadable());
+        EXPECT_FALSE(store->OpenFailure());
         EXPECT_FALSE(store->Get("user"));
         EXPECT_TRUE(store->Flush());
         EXPECT_FALSE(OpenStore()->WasUnreadable());
     }
-    EXPECT_EQ(files.Read("SaveData.damaged-1.sqlite"), truncated);
-    EXPECT_EQ(files.Read("SaveData.damaged-2.sqlite"), "not a database");
+    for (std::size_t index = 0; index < damages.size(); ++index) {
+        EXPECT_EQ(files.Read(fmt::format("SaveData.damaged-{}.sqlite", index + 1)), damages[index]);
+    }
 }
 
 TEST_F(Disk, AStoreDamagedWhileTheGameRunsIsSetAsideByTheNextFlush) {
@@ -123,6 +157,44 @@ TEST_F(Disk, AStoreDamagedWhileTheGameRunsIsSetAsideByTheNextFlush) {
     EXPECT_TRUE(store->Flush());
     EXPECT_EQ(OpenStore()->Get("user")->bytes, "progress");
     EXPECT_EQ(files.Read("SaveData.damaged-1.sqlite"), "not a database");
+}
+
+TEST_F(Disk, AStoreInAFolderThatTakesNoNewFileIsReadAndWrittenThereOnceItDoes) {
+    // SQLite takes some of these characters in a file's name for the start of options.
+    for (const std::string name : {"plain", "odd ?#%41 name"}) {
+        SCOPED_TRACE(name);
+        const fs::path place = folder.Path() / name;
+        fs::create_directory(place);
+        SqliteStorage storageThere(place);
+        {
+            const auto earlier = storageThere.Open("SaveData");
+            earlier->Set("user", {.bytes = "progress"});
+            ASSERT_TRUE(earlier->Flush());
+        }
+
+        std::unique_ptr<KeyValueStore> store;
+        {
+            const Frozen frozen(place);
+            if (!frozen.IsFrozen()) {
+                GTEST_SKIP() << "The system does not let this process freeze a folder.";
+            }
+            store = storageThere.Open("SaveData");
+            EXPECT_FALSE(store->WasUnreadable());
+            EXPECT_EQ(store->Get("user"), StoredValue{.bytes = "progress"});
+            const StoreFailure refused{.reason = place.string() + ": Operation not permitted"};
+            EXPECT_EQ(store->OpenFailure(), refused);
+
+            store->Set("user", {.bytes = "more"});
+            EXPECT_FALSE(store->Flush());
+            EXPECT_EQ(store->FlushFailure(), refused);
+        }
+        EXPECT_TRUE(store->Flush());
+        EXPECT_FALSE(store->FlushFailure());
+        EXPECT_EQ(storageThere.Open("SaveData")->Get("user"), StoredValue{.bytes = "more"});
+        for (const auto& entry : fs::directory_iterator(place)) {
+            EXPECT_THAT(entry.path().filename().string(), testing::StartsWith("SaveData.sqlite"));
+        }
+    }
 }
 
 TEST_F(Disk, ADataFolderServesOneGameAtATime) {
@@ -137,6 +209,52 @@ TEST_F(Disk, ADataFolderServesOneGameAtATime) {
 
     WriteFile("a-file", "");
     EXPECT_THROW(DataFolder{folder.Path() / "a-file"}, StartupError);
+}
+
+TEST_F(Disk, ADataFolderIsMadePrivateWithAllItHoldsAndAllThatIsMadeInItLater) {
+    // As a backup copied back with the modes of a lax umask leaves it.
+    const fs::path path = folder.Path() / "copied";
+    Store("progress");
+    fs::create_directory(path);
+    fs::rename(folder.Path() / "SaveData.sqlite", path / "SaveData.sqlite");
+    WriteFile("copied/lock", "");
+    WriteFile("copied/kept/unreadable-save-1.bak", "x");
+    WriteFile("outside", "");
+    fs::create_symlink(folder.Path() / "outside", path / "link");
+    const fs::perms readableByAll =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    for (const fs::path& file : {path / "SaveData.sqlite", path / "lock", path / "kept/unreadable-save-1.bak",
+                                 folder.Path() / "outside"}) {
+        fs::permissions(file, readableByAll);
+    }
+    for (const fs::path& inside : {path, path / "kept"}) {
+        fs::permissions(inside, readableByAll | fs::perms::owner_exec | fs::perms::group_exec |
+                                    fs::perms::others_exec);
+    }
+    umask(S_IWGRP | S_IWOTH);
+
+    const DataFolder data(path);
+    const auto store = SqliteStorage(path).Open("SaveData");
+    EXPECT_EQ(store->Get("user")->bytes, "progress");
+    store->Set("user", {.bytes = "more"});
+    ASSERT_TRUE(store->Flush());
+    std::ofstream(path / "made-later") << "x";
+
+    std::vector<std::string> names;
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_all);
+    for (const auto& entry : fs::recursive_directory_iterator(path)) {
+        names.push_back(fs::relative(entry.path(), path).string());
+        const fs::file_type type = entry.symlink_status().type();
+        if (type != fs::file_type::symlink) {
+            EXPECT_EQ(entry.status().permissions(), type == fs::file_type::directory
+                                                        ? fs::perms::owner_all
+                                                        : fs::perms::owner_read | fs::perms::owner_write)
+                << names.back();
+        }
+    }
+    EXPECT_THAT(names, testing::IsSupersetOf({"SaveData.sqlite-wal", "SaveData.sqlite-shm", "made-later"}));
+    EXPECT_EQ(fs::status(folder.Path() / "outside").permissions(), readableByAll)
+        << "A link's file is not ours";
 }
 
 TEST_F(Disk, FilesAreListedDeepAndSortedThroughALinkedFolder) {
@@ -164,4 +282,5 @@ TEST_F(Disk, NoPathLeavesItsFolder) {
 }
 
 } // namespace
-} // namespace platform::desktop
+} // namespace desktop
+} // namespace platform

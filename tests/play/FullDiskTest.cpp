@@ -2,6 +2,8 @@
 #include "model/save/SafeJson.h"
 #include "model/save/SaveText.h"
 #include "player/UserData.h"
+#include "support/platform/Doubles.h"
+#include "support/platform/Frozen.h"
 #include "support/play/Player.h"
 #include "support/server/AccountServer.h"
 
@@ -9,15 +11,18 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 
 namespace wickerlore::play {
 namespace {
 
+using platform::headless::Frozen;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr const char* message = "Unable to save your game";
+/// Only a full disk asks for room.
+constexpr const char* message = "free up some space on your device";
 
 /// While it lives, the system refuses every write beyond the first `bytes` of a file.
 class FullDisk {
@@ -98,7 +103,7 @@ TEST(GrownSave, IsToldOnceTheLastSaveStaysAndTheGamePlaysOn) {
 
     const std::vector<std::string> texts = PlayAndSave(player);
     EXPECT_THAT(texts, Contains(HasSubstr("too large to save")).Times(1));
-    EXPECT_THAT(texts, Not(Contains(HasSubstr("free up some space"))));
+    EXPECT_THAT(texts, Not(Contains(HasSubstr(message))));
     EXPECT_GT(player.Money(), money);
     player.Quit();
     EXPECT_EQ(UserData::SerializeUserData(player.Stored()), stored);
@@ -139,6 +144,49 @@ TEST(GrownSave, IsNotUploadedOverTheAccountsCopyEither) {
     UserData::User().appVars.unknownKeys["filler"] = '"' + std::string(SafeJson::maxBytes, 'x') + '"';
     ExpectUpload(player, server, false);
     player.DismissAll();
+}
+
+std::size_t CountOf(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST(UnusableFolder, TheGameGoesOnFromItsSaveSaysOnceWhyAndSavesThereOnceTheFolderAllowsIt) {
+    UserStructure save = ReturningPlayer(3);
+    save.appVars.gems = 7;
+    Player player(save);
+    player.Quit();
+    const std::filesystem::path folder = player.Device().DataFolder();
+    const std::string reason = folder.string() + ": Operation not permitted";
+    std::vector<std::string> texts;
+    {
+        const Frozen frozen(folder);
+        if (!frozen.IsFrozen()) {
+            GTEST_SKIP() << "The system does not let this process freeze a folder.";
+        }
+        player.Restart();
+        player.WaitForMain();
+        texts = player.DismissAll();
+        std::ranges::copy(PlayAndSave(player), std::back_inserter(texts));
+    }
+    EXPECT_THAT(texts, Contains(HasSubstr(reason)).Times(1));
+    EXPECT_THAT(texts, Not(Contains(HasSubstr("couldn't read"))));
+    EXPECT_THAT(texts, Not(Contains(HasSubstr(message))));
+    EXPECT_EQ(CountOf(player.Device().Log().text, reason), 1);
+    EXPECT_EQ(player.Vars().gems, 7);
+    EXPECT_EQ(player.Vars().currentChapter, 3);
+
+    const double money = player.Money();
+    EXPECT_GT(money, 0);
+    player.ComeBackAfter(0);
+    EXPECT_EQ(player.Money(), money);
+    EXPECT_EQ(player.Vars().gems, 7);
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("damaged")));
+    }
 }
 
 } // namespace

@@ -11,16 +11,25 @@ public:
         : _real(std::move(real)), _storage(storage) {}
 
     [[nodiscard]] bool WasUnreadable() const override { return _real->WasUnreadable(); }
+    [[nodiscard]] std::optional<StoreFailure> OpenFailure() const override { return _real->OpenFailure(); }
     [[nodiscard]] std::optional<StoredValue> Get(const std::string& key) const override {
         return _real->Get(key);
     }
     void Set(const std::string& key, StoredValue value) override { _real->Set(key, std::move(value)); }
     void Clear() override { _real->Clear(); }
-    [[nodiscard]] bool Flush() override { return !_storage.flushesFail && _real->Flush(); }
+    [[nodiscard]] bool Flush() override {
+        _refused = _storage.flushesFail;
+        return !_refused && _real->Flush();
+    }
+    [[nodiscard]] std::optional<StoreFailure> FlushFailure() const override {
+        return _refused ? std::optional<StoreFailure>({.reason = "refused", .isDiskFull = true})
+                        : _real->FlushFailure();
+    }
 
 private:
     std::unique_ptr<KeyValueStore> _real;
     const FlakyStorage& _storage;
+    bool _refused = false;
 };
 
 } // namespace

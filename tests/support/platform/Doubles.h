@@ -69,6 +69,7 @@ public:
 
     [[nodiscard]] std::unique_ptr<KeyValueStore> Open(const std::string& name) override;
 
+    /// Every flush fails, as on a full disk.
     bool flushesFail = false;
 
 private:

@@ -4,7 +4,8 @@
 
 namespace platform::desktop {
 
-/// The folder of one player's data, made if need be and held against a second copy of the game.
+/// The folder of one player's data, made if need be and held against a second copy of the game. It and all it
+/// holds are made private to their owner, and so is every file that the process makes afterwards.
 /// Throws `StartupError` when it cannot be written to or is in use.
 class DataFolder {
 public:

@@ -6,10 +6,15 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <system_error>
 
 namespace platform::desktop {
 namespace {
@@ -21,37 +26,88 @@ using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
 
 class DatabaseError : public std::runtime_error {
 public:
-    explicit DatabaseError(int code) : std::runtime_error(sqlite3_errstr(code)), _code(code) {}
+    /// `systemError` is the errno behind the failure, or 0.
+    explicit DatabaseError(int code, int systemError = 0)
+        : std::runtime_error(sqlite3_errstr(code)), _code(code & 0xff), _systemError(systemError) {}
 
-    [[nodiscard]] bool IsDamage() const { return _code == SQLITE_CORRUPT || _code == SQLITE_NOTADB; }
+    /// Whether the file is not a sound store, as opposed to one that the device would not let us use.
+    [[nodiscard]] bool IsDamage() const {
+        return _code == SQLITE_CORRUPT || _code == SQLITE_NOTADB || _code == SQLITE_FORMAT;
+    }
+
+    [[nodiscard]] bool IsSqlError() const { return _code == SQLITE_ERROR; }
+
+    /// Names the cause in the system's words. Where the folder or the file refuses to be changed, that is the
+    /// cause, whatever SQLite saw last: it may have tried something else after the refusal.
+    [[nodiscard]] StoreFailure Of(const fs::path& file) const {
+        const fs::path folder = file.parent_path();
+        int systemError = _systemError;
+        if (_code != SQLITE_FULL && (access(folder.c_str(), W_OK) != 0 ||
+                                     (access(file.c_str(), R_OK | W_OK) != 0 && errno != ENOENT))) {
+            systemError = errno;
+        }
+        // A file that may grow no further is out of room as well.
+        const bool isDiskFull =
+            _code == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
+        const std::string cause =
+            systemError != 0 ? std::error_code(systemError, std::generic_category()).message() : what();
+        return {.reason = fmt::format("{}: {}", folder.string(), cause), .isDiskFull = isDiskFull};
+    }
 
 private:
     int _code;
+    int _systemError;
 };
-
-int Checked(int code) {
-    if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) {
-        throw DatabaseError(code);
-    }
-    return code;
-}
 
 std::string ColumnBytes(const Statement& row, int column) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row.get(), column));
     return bytes != nullptr ? std::string(bytes, sqlite3_column_bytes(row.get(), column)) : std::string();
 }
 
+/// The file as SQLite's URI names it, every byte that could end the path or change its meaning escaped.
+std::string FileUri(const fs::path& file, std::string_view query) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(file, error);
+    if (error) {
+        // An empty name would open a new, empty database of SQLite's own.
+        throw DatabaseError(SQLITE_CANTOPEN, error.value());
+    }
+    std::string uri = "file://";
+    for (const char byte : absolute.string()) {
+        const bool isPlain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                             (byte >= '0' && byte <= '9') ||
+                             std::string_view("/-._~").find(byte) != std::string_view::npos;
+        uri += isPlain ? std::string(1, byte) : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+    }
+    return fmt::format("{}?{}", uri, query);
+}
+
 /// A connection to the store's file. Closing it rolls back whatever was not committed.
 class Database {
 public:
-    /// Reading alone takes the file for itself, and so needs no shared index beside it, which it could not
-    /// make on a full disk.
-    enum class Use { Reading, ReadingAlone, Writing };
+    enum class Use {
+        Reading,
+        /// Takes the file for itself, and so needs no shared index beside it, which it could not make on a
+        /// full disk.
+        ReadingAlone,
+        /// Takes no lock and writes nothing, for a folder or a file that the device will not let us change.
+        ReadingOnly,
+        /// Also reads a file whose shared index cannot be made, as in a folder that takes no new file. It
+        /// sees nothing of a write-ahead log beside it.
+        ReadingUnchanging,
+        Writing,
+    };
 
     Database(const fs::path& file, Use use) {
         constexpr int busyTimeoutMs = 250;
         sqlite3* connection = nullptr;
-        const int code = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+        const int code =
+            use == Use::ReadingUnchanging
+                ? sqlite3_open_v2(FileUri(file, "immutable=1").c_str(), &connection,
+                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                : sqlite3_open_v2(file.c_str(), &connection,
+                                  use == Use::ReadingOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE,
+                                  nullptr);
         _connection.reset(connection);
         Checked(code);
         sqlite3_busy_timeout(connection, busyTimeoutMs);
@@ -75,7 +131,7 @@ public:
         if (FirstValueOf("SELECT count(*) FROM sqlite_schema") == "0") {
             return values;
         }
-        const Statement rows = Prepare("SELECT key, value FROM entries");
+        const Statement rows = PrepareEntries();
         while (Checked(sqlite3_step(rows.get())) == SQLITE_ROW) {
             const bool isBlob = sqlite3_column_type(rows.get(), 1) == SQLITE_BLOB;
             values[ColumnBytes(rows, 0)] = {.kind = isBlob ? StoredValue::Kind::ObjectGraph
@@ -95,6 +151,16 @@ public:
     }
 
 private:
+    int Checked(int code) const {
+        if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) {
+            // SQLite does not keep the error of every call that it makes, such as its writes to the log.
+            const int lastError = errno;
+            const int systemError = sqlite3_system_errno(_connection.get());
+            throw DatabaseError(code, systemError != 0 ? systemError : lastError);
+        }
+        return code;
+    }
+
     void Execute(const char* sql) {
         Checked(sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr));
     }
@@ -103,6 +169,15 @@ private:
         sqlite3_stmt* statement = nullptr;
         Checked(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr));
         return Statement(statement);
+    }
+
+    /// A database with tables, but not the store's, is another program's or a damaged one.
+    [[nodiscard]] Statement PrepareEntries() {
+        try {
+            return Prepare("SELECT key, value FROM entries");
+        } catch (const DatabaseError& error) {
+            throw error.IsSqlError() ? DatabaseError(SQLITE_CORRUPT) : error;
+        }
     }
 
     [[nodiscard]] std::string FirstValueOf(const char* sql) {
@@ -154,21 +229,28 @@ struct FileState {
     }
 };
 
-/// Renames the file, and the logs that belong to it, to a name that is not taken.
-bool SetAside(const fs::path& file) {
+/// Renames the file, and the logs that belong to it, to a name that is not taken. No error: the file is gone.
+std::error_code SetAside(const fs::path& file) {
     std::error_code error;
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
         aside = fs::path(file).replace_extension(fmt::format(".damaged-{}.sqlite", number));
     }
     fs::rename(file, aside, error);
-    if (!error) {
-        for (const char* log : {"-journal", "-wal", "-shm"}) {
-            std::error_code ignored;
-            fs::rename(file.string() + log, aside.string() + log, ignored);
-        }
+    if (error) {
+        return error;
     }
-    return IsAbsent(file);
+    for (const char* log : {"-journal", "-wal", "-shm"}) {
+        std::error_code ignored;
+        fs::rename(file.string() + log, aside.string() + log, ignored);
+    }
+    return IsAbsent(file) ? std::error_code() : std::make_error_code(std::errc::file_exists);
+}
+
+bool HasLog(const fs::path& file) {
+    std::error_code error;
+    const auto size = fs::file_size(file.string() + "-wal", error);
+    return !error && size > 0;
 }
 
 class SqliteStore final : public KeyValueStore {
@@ -179,13 +261,19 @@ public:
         }
         try {
             _values = Read();
-        } catch (const DatabaseError&) {
-            _wasUnreadable = true;
-            _holdsUnreadData = !SetAside(_file);
+        } catch (const DatabaseError& error) {
+            if (error.IsDamage()) {
+                _wasUnreadable = true;
+                _holdsUnreadData = static_cast<bool>(SetAside(_file));
+            } else {
+                _openFailure = error.Of(_file);
+                _openFailure->leftUnread = true;
+            }
         }
     }
 
     [[nodiscard]] bool WasUnreadable() const override { return _wasUnreadable; }
+    [[nodiscard]] std::optional<StoreFailure> OpenFailure() const override { return _openFailure; }
 
     [[nodiscard]] std::optional<StoredValue> Get(const std::string& key) const override {
         const auto found = _values.find(key);
@@ -197,28 +285,54 @@ public:
 
     [[nodiscard]] bool Flush() override {
         // The first try may only discover that the file was damaged while the game ran.
-        return TryFlush() || (_holdsUnreadData && TryFlush());
+        const bool flushed = TryFlush() || (_holdsUnreadData && TryFlush());
+        if (flushed) {
+            _flushFailure.reset();
+        }
+        return flushed;
     }
 
+    [[nodiscard]] std::optional<StoreFailure> FlushFailure() const override { return _flushFailure; }
+
 private:
-    [[nodiscard]] Values Read() const {
-        try {
-            return Database(_file, Database::Use::Reading).ReadAll();
-        } catch (const DatabaseError& error) {
-            if (error.IsDamage()) {
-                throw;
+    /// Reads in the first way that the device allows. Only damage or the last way's refusal throws.
+    [[nodiscard]] Values Read() {
+        std::optional<DatabaseError> refusal;
+        for (const Database::Use use : {Database::Use::Reading, Database::Use::ReadingAlone,
+                                        Database::Use::ReadingOnly, Database::Use::ReadingUnchanging}) {
+            if (use == Database::Use::ReadingUnchanging && HasLog(_file)) {
+                break; // Its last changes would be missed, and then written over.
             }
-            return Database(_file, Database::Use::ReadingAlone).ReadAll();
+            try {
+                Values values = Database(_file, use).ReadAll();
+                if (refusal && use != Database::Use::ReadingAlone) {
+                    _openFailure = refusal->Of(_file);
+                }
+                return values;
+            } catch (const DatabaseError& error) {
+                if (error.IsDamage()) {
+                    throw;
+                }
+                refusal = refusal.value_or(error);
+            }
         }
+        throw *refusal;
     }
 
     bool TryFlush() {
-        if (_holdsUnreadData) {
-            _database.reset();
-            _holdsUnreadData = !SetAside(_file);
+        if (_openFailure && _openFailure->leftUnread) {
+            // Values that could not be read are never replaced by what this store holds instead.
+            _flushFailure = _openFailure;
+            return false;
         }
         if (_holdsUnreadData) {
-            return false;
+            _database.reset();
+            const std::error_code error = SetAside(_file);
+            _holdsUnreadData = static_cast<bool>(error);
+            if (error) {
+                _flushFailure = DatabaseError(SQLITE_CANTOPEN, error.value()).Of(_file);
+                return false;
+            }
         }
         try {
             Database& database = Connection();
@@ -228,6 +342,7 @@ private:
         } catch (const DatabaseError& error) {
             _database.reset();
             _holdsUnreadData = error.IsDamage();
+            _flushFailure = error.Of(_file);
             return false;
         }
     }
@@ -239,9 +354,10 @@ private:
             return *_database;
         }
         _database.reset();
-        // SQLite would make the file readable by all; it gives its logs the permissions that the file has.
-        if (!PrivateFile(_file, PrivateFile::Mode::Append).IsOpen()) {
-            throw DatabaseError(SQLITE_CANTOPEN);
+        // Under a lax umask SQLite would make the file readable by all, and it gives its logs the permissions
+        // that the file has.
+        if (const PrivateFile made(_file, PrivateFile::Mode::Append); !made.IsOpen()) {
+            throw DatabaseError(SQLITE_CANTOPEN, errno);
         }
         _database = std::make_unique<Database>(_file, Database::Use::Writing);
         return *_database;
@@ -253,6 +369,8 @@ private:
     Values _values;
     bool _wasUnreadable = false;
     bool _holdsUnreadData = false;
+    std::optional<StoreFailure> _openFailure;
+    std::optional<StoreFailure> _flushFailure;
 };
 
 } // namespace
