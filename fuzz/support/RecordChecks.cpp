@@ -9,16 +9,17 @@ namespace {
 
 using namespace wickerlore;
 
-/// The sweep must leave nothing that breaks a rule, whatever it was given.
-void CheckRules(const AppVars& vars) {
-    const std::vector<std::string> broken = RecordRules::BrokenRules(vars);
-    Require(broken.empty(), broken.empty() ? "" : "the game state is sound, but " + broken.front());
+/// The sweeps must leave nothing that breaks a rule, whatever they were given.
+void CheckRules(const auto& section) {
+    const std::vector<std::string> broken = RecordRules::BrokenRules(section);
+    Require(broken.empty(), broken.empty() ? "" : "the record is sound, but " + broken.front());
 }
 
 } // namespace
 
 void CheckAcceptedRecord(const UserStructure& user) {
     CheckRules(user.appVars);
+    CheckRules(user.pelmora);
 
     const std::string saved = UserData::SerializeUserData(user);
     const auto loaded = UserData::DeserializeUserData(saved);

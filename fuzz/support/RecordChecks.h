@@ -4,8 +4,8 @@
 
 namespace fuzz {
 
-/// What holds for every record that was accepted, wherever it came from: its game state keeps every rule of
-/// a sound one, and saving and loading it changes nothing more.
+/// What holds for every record that was accepted, wherever it came from: its game state and its account
+/// section keep every rule of sound ones, and saving and loading it changes nothing more.
 void CheckAcceptedRecord(const wickerlore::UserStructure& user);
 
 } // namespace fuzz

@@ -1,4 +1,5 @@
 #include "model/AccountReplies.h"
+#include "model/save/AccountSweep.h"
 #include "model/save/RecordJson.h"
 #include "model/save/SafeJson.h"
 #include "model/save/SavedKeys.h"
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <iterator>
 
 namespace wickerlore::RecordJson {
 namespace {
@@ -228,10 +230,9 @@ private:
     Json& _object;
 };
 
-void Sweep(AppVars& vars, RecordSweep::Mends* mended) {
-    RecordSweep::Mends mends = RecordSweep::Sweep(vars);
+void Tell(RecordSweep::Mends mends, RecordSweep::Mends* mended) {
     if (mended != nullptr) {
-        *mended = std::move(mends);
+        std::ranges::move(mends, std::back_inserter(*mended));
     }
 }
 
@@ -242,7 +243,7 @@ std::optional<AppVars> ReadAppVars(Json value, RecordSweep::Mends* mended) {
     if (!HasOnlyKnownClasses(value) || !Reader::Read(value, vars)) {
         return std::nullopt;
     }
-    Sweep(vars, mended);
+    Tell(RecordSweep::Sweep(vars), mended);
     return vars;
 }
 
@@ -253,13 +254,15 @@ std::optional<UserStructure> ReadUserStructure(Json value, RecordSweep::Mends* m
     }
     UserStructure user;
     Reader::Read(value, user);
-    Sweep(user.appVars, mended);
+    Tell(RecordSweep::Sweep(user.appVars), mended);
+    Tell(AccountSweep::Sweep(user.pelmora), mended);
     return user;
 }
 
-AccountVars ReadAccountVars(Json value) {
+AccountVars ReadAccountVars(Json value, RecordSweep::Mends* mended) {
     AccountVars account;
     Reader::Read(value, account);
+    Tell(AccountSweep::Sweep(account), mended);
     return account;
 }
 
