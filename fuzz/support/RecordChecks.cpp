@@ -14,10 +14,10 @@ namespace {
 
 using namespace wickerlore;
 
-/// The sweep must leave nothing that breaks a rule, whatever it was given.
-void CheckRules(const AppVars& vars) {
-    const std::vector<std::string> broken = RecordRules::BrokenRules(vars);
-    Require(broken.empty(), broken.empty() ? "" : "the game state is sound, but " + broken.front());
+/// The sweeps must leave nothing that breaks a rule, whatever they were given.
+void CheckRules(const auto& section) {
+    const std::vector<std::string> broken = RecordRules::BrokenRules(section);
+    Require(broken.empty(), broken.empty() ? "" : "the record is sound, but " + broken.front());
 }
 
 /// The values of the unknown keys at every level of the record.
@@ -54,6 +54,7 @@ std::vector<std::string_view> UnknownValues(const UserStructure& user) {
 
 void CheckAcceptedRecord(const UserStructure& user) {
     CheckRules(user.appVars);
+    CheckRules(user.pelmora);
 
     const std::string saved = UserData::SerializeUserData(user);
     Require(saved.size() <= SafeJson::maxBytes, "what the game saves is within the bound that it reads");

@@ -6,9 +6,9 @@
 
 namespace fuzz {
 
-/// What holds for every record that was accepted, wherever it came from: its game state keeps every rule of
-/// a sound one, its save text is within the bound that the reader holds to, and saving and loading it changes
-/// nothing more.
+/// What holds for every record that was accepted, wherever it came from: its game state and its account
+/// section keep every rule of sound ones, its save text is within the bound that the reader holds to, and
+/// saving and loading it changes nothing more.
 void CheckAcceptedRecord(const wickerlore::UserStructure& user);
 
 /// For a record read from `saveText`: each unknown key's value goes back as the text that it was read from.

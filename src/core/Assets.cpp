@@ -165,8 +165,7 @@ std::shared_ptr<engine::Image> CreateImage(std::string_view textureName) {
 }
 
 AssetPaths StartupSet() {
-    const std::string& saved = UserData::User().appVars.locale;
-    const std::string locale = Data::FindLocale(saved) != nullptr ? saved : App::defaultLocale;
+    const std::string locale(Data::LocaleInUse(UserData::User().appVars.locale));
     return {"particle-configs", PackedFolder() + "/startup", UnpackedFolder() + "scenes/startup",
             "strings/" + locale};
 }

@@ -44,7 +44,7 @@ void SetLocale() {
 
 void SetLocale(std::string_view locale, std::function<void()> onComplete) {
     Debug::Trace("Language is changing to {}", locale);
-    const std::string known(Data::FindLocale(locale) != nullptr ? locale : defaultLocale);
+    const std::string known(Data::LocaleInUse(locale));
     Assets::UpdateAssets(AssetMethod::Add, {"strings/" + known}, [known, then = std::move(onComplete)] {
         StoreLocale(known);
         FillTables();

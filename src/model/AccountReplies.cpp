@@ -1,8 +1,10 @@
 #include "model/AccountReplies.h"
 
 #include "model/Settings.h"
+#include "model/save/AccountSweep.h"
 #include "model/save/RecordJson.h"
 #include "model/save/SafeJson.h"
+#include "model/save/SavedKeys.h"
 #include "utils/Maths.h"
 #include "utils/Strings.h"
 
@@ -74,11 +76,26 @@ std::vector<PushUpdate> ReadPushUpdateList(Json list) {
     return updates;
 }
 
+/// Whether an object shares a key with this game's state. One that shares none, an empty one among them, is
+/// another game's, and would replace this game with a new one.
+bool IsThisGamesState(const Json& state) {
+    bool sharesAKey = false;
+    const auto look = [&](const char* key, const auto&... /*field*/) {
+        sharesAKey = sharesAKey || state.contains(key);
+    };
+    const AppVars keys;
+    SavedKeys::List(keys, look);
+    return sharesAKey;
+}
+
 /// The service keeps the game state as a save text, but may also send it as an object.
 std::optional<AppVars> ReadGameState(Json state, RecordSweep::Mends& mended) {
     std::string text;
     if (state.is_string()) {
         state = SafeJson::Parse(state.get_ref<const std::string&>(), &text).value_or(Json());
+    }
+    if (state.is_object() && !IsThisGamesState(state)) {
+        return std::nullopt;
     }
     auto appVars = RecordJson::ReadAppVars(std::move(state), &mended, text);
     if (appVars) {
@@ -130,7 +147,7 @@ std::optional<DownloadedAccount> ReadDownload(std::string_view reply) {
 
     record->erase("analyticsReferrer");
     record->erase("sharedContentViews");
-    account.pelmora = RecordJson::ReadAccountVars(std::move(*record));
+    account.pelmora = RecordJson::ReadAccountVars(std::move(*record), &account.mended);
     for (const auto& [key, value] : account.pelmora.unknownKeys) {
         account.unexpectedKeys.push_back(key);
     }
@@ -149,7 +166,7 @@ std::optional<RegisteredAccount> ReadRegistration(std::string_view reply) {
     RegisteredAccount account{.timestamp = Timestamp(Take(*record, "timestamp")),
                               .uniqueID = SafeJson::AsText(Take(*record, "uniqueID")).value_or(""),
                               .accountID = SafeJson::AsText(Take(*record, "accountID")).value_or("")};
-    if (account.uniqueID.empty() || account.accountID.empty()) {
+    if (!AccountSweep::IsIdentifier(account.uniqueID) || !AccountSweep::IsIdentifier(account.accountID)) {
         return std::nullopt;
     }
     return account;

@@ -31,7 +31,7 @@ struct DownloadedAccount {
     AccountVars pelmora;
     /// None for an account that holds no game state.
     std::optional<AppVars> appVars;
-    /// What the sweep changed in the game state.
+    /// What the sweeps changed in the game state and in the account's fields.
     RecordSweep::Mends mended;
     std::vector<PushUpdate> pushUpdates;
     /// Top-level keys that the protocol does not have.
@@ -55,9 +55,12 @@ struct FacebookAccount {
 /// Reads what the account service sends. Nothing in a reply is trusted; none stands for a malformed one.
 namespace AccountReplies {
 
-/// The game state passes the same checks as a stored one, and loses the keys that this version does not know.
+/// The game state and the account's fields pass the same checks as a stored record, and the state loses the
+/// keys that this version does not know. A state that shares no key with this game's is another game's, and
+/// makes the reply malformed.
 [[nodiscard]] std::optional<DownloadedAccount> ReadDownload(std::string_view reply);
 
+/// Its ids are checked as a download's are.
 [[nodiscard]] std::optional<RegisteredAccount> ReadRegistration(std::string_view reply);
 
 /// Entries that call for nothing, or whose value is unusable, are left out.

@@ -11,6 +11,7 @@
 #include "engine/display/Image.h"
 #include "model/Settings.h"
 #include "model/Themes.h"
+#include "model/tables/Data.h"
 #include "online/PelmoraProtocol.h"
 #include "online/SocialNetwork.h"
 #include "player/Account.h"
@@ -77,7 +78,7 @@ ChoiceButtonObject CenteredChoice(std::string textID, ChoiceAction action) {
 }
 
 bool IsDefaultLocale() {
-    return UserData::User().appVars.locale == App::defaultLocale;
+    return Data::LocaleInUse(UserData::User().appVars.locale) == App::defaultLocale;
 }
 
 void WarnUnlessInEnglish() {

@@ -125,7 +125,7 @@ void OnDownloaded(const AccountDownload& download, const std::string& response) 
         AskToChangeDevice(download);
         return;
     }
-    TraceMends("the downloaded game state", account->mended);
+    TraceMends("the download", account->mended);
     CompleteAccount(account->pelmora, download);
     LogIn(*account);
 }

@@ -94,6 +94,33 @@ std::size_t Length(std::string_view text) {
     return static_cast<std::size_t>(std::ranges::count_if(text, StartsCharacter));
 }
 
+bool IsCode(std::string_view text, std::size_t longest) {
+    const auto isCodeCharacter = [](char character) {
+        return (character >= '0' && character <= '9') || (character >= 'a' && character <= 'z') ||
+               (character >= 'A' && character <= 'Z') || character == '-' || character == '_';
+    };
+    return !text.empty() && text.size() <= longest && std::ranges::all_of(text, isCodeCharacter);
+}
+
+std::string WithoutControlCharacters(std::string_view text) {
+    // The second control block is U+0080 to U+009F, which UTF-8 writes as 0xC2 and a byte from 0x80 to 0x9F.
+    constexpr unsigned char secondBlockLead = 0xC2;
+    constexpr unsigned char secondBlockLast = 0x9F;
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t byte = 0; byte < text.size(); ++byte) {
+        const auto code = static_cast<unsigned char>(text[byte]);
+        const auto next = byte + 1 < text.size() ? static_cast<unsigned char>(text[byte + 1]) : 0;
+        const bool isSecondBlock = code == secondBlockLead && next >= 0x80 && next <= secondBlockLast;
+        if (isSecondBlock) {
+            ++byte;
+        } else if (code >= ' ' && code != 0x7F) {
+            kept += text[byte];
+        }
+    }
+    return kept;
+}
+
 std::string limitString(std::string_view text, std::size_t maxLength) {
     std::size_t length = 0;
     for (std::size_t byte = 0; byte < text.size(); ++byte) {

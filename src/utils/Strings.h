@@ -25,6 +25,12 @@ namespace Strings {
 /// The number of characters, as opposed to bytes.
 [[nodiscard]] std::size_t Length(std::string_view text);
 
+/// Whether the text is 1 to `longest` ASCII letters, digits, "-" and "_": safe in a path or a link.
+[[nodiscard]] bool IsCode(std::string_view text, std::size_t longest);
+
+/// The text less its control characters: U+0000 to U+001F, U+007F and U+0080 to U+009F.
+[[nodiscard]] std::string WithoutControlCharacters(std::string_view text);
+
 /// Cuts a text longer than `maxLength` characters to that length and adds "...".
 [[nodiscard]] std::string limitString(std::string_view text, std::size_t maxLength);
 

@@ -47,9 +47,20 @@ TEST(AccountReplies, AnEmptyStateIsNotAnUnreadableOne) {
     }
 }
 
+TEST(AccountReplies, AnotherGamesStateIsMalformed) {
+    for (const char* keys :
+         {R"("appVars": {})", R"("appVars": "{}")", R"("appVars": {"score": 10, "level": 3})",
+          R"("appVars": "{\"score\": 10, \"level\": 3}")"}) {
+        EXPECT_FALSE(Download(keys)) << keys;
+    }
+    // One key in common makes it this game's, even with a null value: the others take their defaults.
+    EXPECT_EQ(Download(R"("appVars": {"score": 10, "characterVars": null})").value().appVars.value().gems, 0);
+}
+
 TEST(AccountReplies, AnAccountWithoutItsIdsIsMalformed) {
     for (const char* reply : {"Hello", "[]", R"({"appVars": {}, "uniqueID": "u"})",
-                              R"({"appVars": {}, "uniqueID": [], "accountID": "7"})"}) {
+                              R"({"appVars": {"gems": 1}, "uniqueID": [], "accountID": "7"})",
+                              R"({"appVars": {"gems": 1}, "uniqueID": "u/../x", "accountID": "7"})"}) {
         EXPECT_FALSE(ReadDownload(reply)) << reply;
         EXPECT_FALSE(ReadRegistration(reply)) << reply;
     }

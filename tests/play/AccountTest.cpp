@@ -1,8 +1,10 @@
 #include "core/App.h"
 #include "core/AppState.h"
 #include "core/UFS.h"
+#include "model/save/SaveText.h"
 #include "model/tables/Data.h"
 #include "online/PelmoraProtocol.h"
+#include "player/UserData.h"
 #include "support/model/RecordRules.h"
 #include "support/platform/Doubles.h"
 #include "support/play/Player.h"
@@ -495,6 +497,111 @@ TEST(Account, AnOrderToUpdateReplacesTheLocalGameSilently) {
     EXPECT_EQ(player.Stored().appVars.magicScrolls, 7);
     EXPECT_GE(player.Stored().appVars.gems, 4321);
     EXPECT_FALSE(App::State().pelmoraAPIAttemptingToForceLocalDataUpdate);
+}
+
+/// Whether the requests hold one of the operation.
+bool HasRequest(const std::vector<standin::ReceivedRequest>& requests, std::string_view operation) {
+    return !FieldsOf(requests, operation).empty();
+}
+
+/// The game states that the requests uploaded.
+std::vector<AppVars> Uploaded(const std::vector<standin::ReceivedRequest>& requests) {
+    std::vector<AppVars> states;
+    for (const standin::ReceivedRequest& request : requests) {
+        if (request.fields.at("r") == "Upload") {
+            states.push_back(UserData::DeserializeUserData(request.fields.at("ud")).value().appVars);
+        }
+    }
+    return states;
+}
+
+TEST(Account, AnotherGamesStateNeitherReplacesThisGameNorIsReplacedByIt) {
+    // The service keeps save texts: the empty object's and another game's.
+    for (const std::string foreign : {"{}", R"({"score": 10, "level": 3})"}) {
+        SCOPED_TRACE(foreign);
+        StandIn server;
+        const UserStructure save = LoggedIn(Digest());
+        server.Edit([&](standin::AccountService& service) {
+            service.accounts[playerEmail] = AccountOf(save, foreign);
+            service.pushUpdates = {{{"ID", "ForceUpdateLocalData"}, {"value", 1}}};
+        });
+        const Folder forced("foreign-forced");
+        {
+            // The forced download fails as silently as any other. The game then goes on uploading its own.
+            Player player(save, Against(server, forced));
+            player.Wait(5);
+            const std::vector<standin::ReceivedRequest> requests = server.TakeRequests();
+            EXPECT_TRUE(HasRequest(requests, "Download"));
+            for (const AppVars& uploaded : Uploaded(requests)) {
+                EXPECT_EQ(uploaded.tutorialsCompleted, save.appVars.tutorialsCompleted);
+            }
+            EXPECT_THAT(player.DismissAll(), Not(Contains(HasSubstr(UFS::Out("error_unknown")))));
+            EXPECT_FALSE(App::State().pelmoraAPIAttemptingToForceLocalDataUpdate);
+            EXPECT_EQ(player.Vars().tutorialsCompleted, save.appVars.tutorialsCompleted);
+            EXPECT_EQ(player.Stored().appVars.notices.size(), save.appVars.notices.size());
+            EXPECT_EQ(player.Stored().pelmora.accountID, "1");
+        }
+
+        // A log-in is told that the reply is malformed, and the form comes back. The last run uploaded its
+        // game on closing, as it should.
+        server.Edit(
+            [&](standin::AccountService& service) { service.accounts[playerEmail].appVars = foreign; });
+        (void)server.TakeRequests();
+        const Folder form("foreign-form");
+        Player player(ReturningPlayer(), Against(server, form));
+        player.DismissAll();
+        LogInThroughForm(player);
+        player.WaitFor(UFS::Out("error_unknown"));
+        player.Choose(UFS::Out("error_unknown"));
+        player.WaitFor(UFS::Out("pelmora_log_in"));
+        player.DismissAll();
+        EXPECT_TRUE(player.Stored().pelmora.accountID.empty());
+        EXPECT_EQ(player.Stored().appVars.tutorialsCompleted, save.appVars.tutorialsCompleted);
+        EXPECT_FALSE(HasRequest(server.TakeRequests(), "Upload"));
+        EXPECT_EQ(server.Service().accounts.at(playerEmail).appVars, foreign);
+    }
+}
+
+TEST(Account, ADownloadPlantsNoDeviceCodeAddressOrDigest) {
+    StandIn server;
+    server.Edit([](standin::AccountService& service) {
+        service.accounts[playerEmail] = {.uniqueID = "u1",
+                                         .accountID = "1",
+                                         .email = playerEmail,
+                                         .password = Digest(),
+                                         .uniqueDeviceCode = std::string(32, 'e'),
+                                         .appVars = R"({"gems": 321})"};
+    });
+    const Folder folder("planted");
+    Player player(ReturningPlayer(), Against(server, folder));
+    LogInThroughForm(player);
+    player.WaitFor(UFS::Out("pelmora_device_changed"));
+
+    // The service's answer to taking the account over names a device code that no device makes, and an
+    // address and a digest that no account has.
+    const std::string planted(3'000'000, 'f');
+    server.QueueReply(nlohmann::json{{"timestamp", startOfPlay},
+                                     {"uniqueID", "u1"},
+                                     {"accountID", "1"},
+                                     {"email", "someone else"},
+                                     {"password", "hunter2"},
+                                     {"uniqueDeviceCode", planted},
+                                     {"appVars", R"({"gems": 321})"}}
+                          .dump());
+    server.Edit([](standin::AccountService& service) {
+        service.accounts[playerEmail].uniqueDeviceCode = App::State().uniqueDeviceCode;
+    });
+    player.Choose(UFS::Out("pelmora_confirm_log_in"));
+    player.WaitFor(UFS::Out("pelmora_logged_in", {playerEmail}));
+    player.DismissAll();
+
+    const AccountVars& account = UserData::User().pelmora;
+    EXPECT_THAT(RecordRules::BrokenRules(account), IsEmpty());
+    EXPECT_EQ(account.uniqueDeviceCode, App::State().uniqueDeviceCode);
+    EXPECT_EQ(account.email, playerEmail);
+    EXPECT_EQ(account.password, Digest());
+    EXPECT_GE(player.Vars().gems, 321);
+    EXPECT_THAT(folder.Contents(), Not(HasSubstr(planted.substr(0, 100))));
 }
 
 TEST(Account, ADownloadedGameIsSweptAndATimeFromTheSeventiesIsNotBelieved) {

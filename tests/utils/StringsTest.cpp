@@ -30,6 +30,16 @@ TEST(Strings, CutsTexts) {
     EXPECT_EQ(getSubString("x4/", "png", "images/x2/scenes/book.png"), "");
 }
 
+TEST(Strings, ControlCharactersLeaveAndOtherBytesStay) {
+    // U+0085 goes; U+00A0, a lone lead byte and one before a letter are not control characters.
+    EXPECT_EQ(WithoutControlCharacters("a\x01\x7F"
+                                       "b\xC2\x85"
+                                       "c\xC2\xA0\xC2"
+                                       "A\xC2"),
+              "abc\xC2\xA0\xC2"
+              "A\xC2");
+}
+
 TEST(Strings, FindsWholeWordsAndForeignLetters) {
     EXPECT_TRUE(containsExactString("Tap Multiplier", " Multiplier"));
     EXPECT_TRUE(containsExactString("Tapping Tap", "Tap"));

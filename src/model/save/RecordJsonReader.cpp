@@ -1,4 +1,5 @@
 #include "model/AccountReplies.h"
+#include "model/save/AccountSweep.h"
 #include "model/save/JsonPlace.h"
 #include "model/save/RecordJson.h"
 #include "model/save/SafeJson.h"
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <iterator>
 
 namespace wickerlore::RecordJson {
 namespace {
@@ -281,10 +283,9 @@ private:
     JsonPlace& _place;
 };
 
-void Sweep(AppVars& vars, RecordSweep::Mends* mended) {
-    RecordSweep::Mends mends = RecordSweep::Sweep(vars);
+void Tell(RecordSweep::Mends mends, RecordSweep::Mends* mended) {
     if (mended != nullptr) {
-        *mended = std::move(mends);
+        std::ranges::move(mends, std::back_inserter(*mended));
     }
 }
 
@@ -296,7 +297,7 @@ std::optional<AppVars> ReadAppVars(Json value, RecordSweep::Mends* mended, std::
     if (!HasOnlyKnownClasses(value) || !Reader::Read(value, place, vars)) {
         return std::nullopt;
     }
-    Sweep(vars, mended);
+    Tell(RecordSweep::Sweep(vars), mended);
     return vars;
 }
 
@@ -309,14 +310,16 @@ std::optional<UserStructure> ReadUserStructure(Json value, std::string_view text
     UserStructure user;
     JsonPlace place(text);
     Reader::Read(value, place, user);
-    Sweep(user.appVars, mended);
+    Tell(RecordSweep::Sweep(user.appVars), mended);
+    Tell(AccountSweep::Sweep(user.pelmora), mended);
     return user;
 }
 
-AccountVars ReadAccountVars(Json value) {
+AccountVars ReadAccountVars(Json value, RecordSweep::Mends* mended) {
     AccountVars account;
     JsonPlace nowhere({});
     Reader::Read(value, nowhere, account);
+    Tell(AccountSweep::Sweep(account), mended);
     return account;
 }
 

@@ -6,6 +6,7 @@
 #include "model/tables/Data.h"
 #include "utils/ConwayWechslerSystem.h"
 #include "utils/Maths.h"
+#include "utils/Strings.h"
 
 #include <fmt/core.h>
 
@@ -17,6 +18,9 @@
 
 namespace wickerlore::RecordSweep {
 namespace {
+
+/// Language tags rarely grow longer.
+constexpr std::size_t longestLocale = 35;
 
 std::string Describe(double number) {
     return Maths::NumberText(number);
@@ -160,6 +164,9 @@ void SweepCharacter(const std::string& characterID, CharacterVars& vars, Mender&
     // The game looks things up by these, so the key that the state was stored under has the last word.
     mender.Set(path + ".playerCharacter._ID", vars.playerCharacter.ID, characterID);
     mender.Set(path + ".currentLocation", vars.currentLocation, characterID);
+    // A name stands on one line, above the hero's level.
+    mender.Set(path + ".playerCharacter._characterName", vars.playerCharacter.characterName,
+               Strings::WithoutControlCharacters(vars.playerCharacter.characterName));
     if (!vars.currentScene && !vars.previousScene) {
         mender.Set(path + ".currentScene", vars.currentScene, std::optional(Scene::TapUpgrades));
     }
@@ -189,8 +196,9 @@ void SweepGameState(AppVars& vars, Mender& mender) {
     if (!vars.currentCharacterID.empty() && !Data::IsPlayableCharacter(vars.currentCharacterID)) {
         mender.Set("currentCharacterID", vars.currentCharacterID, std::string());
     }
-    // The locale becomes part of a path.
-    if (Data::FindLocale(vars.locale) == nullptr) {
+    // A locale that this build lacks may be a later version's, which wants it back. It becomes part of a
+    // path.
+    if (!Strings::IsCode(vars.locale, longestLocale)) {
         mender.Set("locale", vars.locale, std::string(App::defaultLocale));
     }
     mender.Set("currentChapter", vars.currentChapter, WholeWithin(vars.currentChapter, 1, App::maxChapter));

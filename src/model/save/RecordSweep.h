@@ -16,8 +16,9 @@
 /// - chapters and character levels are whole, from 1 to their maxima; upgrade levels are whole and within
 ///   the caps of their choices; timestamps are whole, and one after any true clock is none; volumes are at
 ///   most 1; the multi-buy amount is one of its steps;
-/// - the current character can be played, the locale exists, and each character state belongs to its key
-///   and has a scene to show.
+/// - the current character can be played, the locale is a short code of letters, digits, "-" and "_" (this
+///   build may lack it), each character state belongs to its key and has a scene to show, and no name holds a
+///   control character.
 /// Unknown keys, set-aside entries and every sound value stay exactly as they were.
 namespace wickerlore::RecordSweep {
 

@@ -1,5 +1,7 @@
 #include "model/tables/Data.h"
 
+#include "model/Settings.h"
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -83,6 +85,10 @@ std::span<const LocaleInfo> Locales() {
 
 const LocaleInfo* FindLocale(std::string_view locale) {
     return Find(Locales(), &LocaleInfo::locale, locale);
+}
+
+std::string_view LocaleInUse(std::string_view locale) {
+    return FindLocale(locale) != nullptr ? locale : App::defaultLocale;
 }
 
 } // namespace wickerlore::Data

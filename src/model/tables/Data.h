@@ -81,6 +81,9 @@ inline constexpr const char* offerAlienID = "rQvzxYUAy";
 
 [[nodiscard]] std::span<const LocaleInfo> Locales();
 [[nodiscard]] const LocaleInfo* FindLocale(std::string_view locale);
+/// The locale whose texts the game shows for the player's: that one when this build has it, else the default.
+/// The record keeps a later version's locale for it.
+[[nodiscard]] std::string_view LocaleInUse(std::string_view locale);
 
 [[nodiscard]] std::span<const std::string_view> PasswordSafeWords();
 

@@ -119,6 +119,10 @@ void Game::RestoreGameData(const std::string& characterID) {
         const CardTexts& card = App::CardText(characterID);
         saved = std::make_shared<CharacterVars>(NewCharacterVars(characterID, card.name, card.description));
     }
+    // A state from a hand-edited save or a download may have no name, and the hero's card has one.
+    if (saved->playerCharacter.characterName.empty()) {
+        saved->playerCharacter.characterName = App::CardText(characterID).name;
+    }
     _characterVars = saved;
     // The save on exit can store a battle, but its enemy is gone.
     _characterVars->currentAction.reset();

@@ -18,8 +18,11 @@ void CheckState() {
         throw Finding("The game could not read its own save.");
     }
     // The structs themselves, because the save text would have its broken numbers mended.
-    if (const auto broken = RecordRules::BrokenRules(UserData::User().appVars); !broken.empty()) {
-        throw Finding(fmt::format("The record breaks its rules: {}.", fmt::join(broken, "; ")));
+    for (const auto& broken : {RecordRules::BrokenRules(UserData::User().appVars),
+                               RecordRules::BrokenRules(UserData::User().pelmora)}) {
+        if (!broken.empty()) {
+            throw Finding(fmt::format("The record breaks its rules: {}.", fmt::join(broken, "; ")));
+        }
     }
 }
 

@@ -226,5 +226,36 @@ TEST(RecordSweep, DigitTextsAndLooseFlagsReadAsWhatTheySpell) {
     }
 }
 
+TEST(RecordSweep, ALaterVersionsLocaleStaysAndAnyOtherTextIsTheDefault) {
+    for (const auto& [locale, kept] : {std::pair{"fr-CA", true},
+                                       {"zh_Hant_TW", true},
+                                       {"x1", true},
+                                       {"", false},
+                                       {"../en", false},
+                                       {"fr CA", false},
+                                       {"fr.CA", false},
+                                       {"abcdefghijklmnopqrstuvwxyz0123456789", false}}) {
+        Mends mended;
+        const AppVars vars =
+            UserData::DeserializeUserData(SaveText(Json{{"locale", locale}}.dump()), &mended).value().appVars;
+        EXPECT_EQ(vars.locale, kept ? locale : "en") << locale;
+        EXPECT_EQ(mended.size(), kept ? 0U : 1U) << locale;
+        EXPECT_THAT(RecordRules::BrokenRules(vars), IsEmpty()) << locale;
+    }
+}
+
+TEST(RecordSweep, ControlCharactersLeaveNamesAndNothingElseDoes) {
+    const AppVars vars = UserData::DeserializeUserData(SaveText(R"({"characterVars": {"NHd69eSI": {
+        "playerCharacter": {"saveableObjectType": "objects.characters::Character",
+                            "_characterName": "\tZo\u0000\u00eb\u0085 \"Z\"\u007f\n\u00a0",
+                            "_description": "two\nlines"}}}})"))
+                             .value()
+                             .appVars;
+    const Character& character = vars.FindCharacterVars(hero)->playerCharacter;
+    EXPECT_EQ(character.characterName, "Zo\u00eb \"Z\"\u00a0");
+    EXPECT_EQ(character.description, "two\nlines");
+    EXPECT_THAT(RecordRules::BrokenRules(vars), IsEmpty());
+}
+
 } // namespace
 } // namespace wickerlore::RecordSweep

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <regex>
 
 namespace wickerlore::RecordRules {
 namespace {
@@ -26,6 +27,22 @@ bool IsWhole(double number) {
 
 bool IsWholeWithin(double number, double lowest, double highest) {
     return IsWhole(number) && number >= lowest && number <= highest;
+}
+
+bool Matches(const std::string& text, const char* pattern) {
+    return std::regex_match(text, std::regex(pattern));
+}
+
+/// U+0000 to U+001F, U+007F, and U+0080 to U+009F in UTF-8.
+bool HasControlCharacter(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0U;
+        if (byte < 0x20 || byte == 0x7F || (byte == 0xC2 && next >= 0x80 && next < 0xA0)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool IsTime(double timestamp) {
@@ -96,6 +113,8 @@ void CheckCharacter(const std::string& characterID, const CharacterVars& vars, C
     check.Expect(vars.playerCharacter.ID == characterID && vars.currentLocation == characterID, key,
                  "the state of the character it is stored under");
     check.Expect(vars.currentScene || vars.previousScene, key, "a scene to show");
+    check.Expect(!HasControlCharacter(vars.playerCharacter.characterName), key + ".name",
+                 "a name without control characters");
     check.Expect(IsWholeWithin(vars.playerCharacter.level, 1, App::maxCharacterLevel), key + ".level",
                  "a whole level from 1 to the top");
     const double multiBuy = vars.multiBuy;
@@ -113,7 +132,7 @@ void CheckGameState(const AppVars& vars, Checker& check) {
     check.Expect(IsWholeWithin(vars.currentChapter, 1, App::maxChapter), "currentChapter",
                  "a chapter that exists");
     check.Expect(vars.soundVolume <= 1 && vars.musicVolume <= 1, "volumes", "at most 1");
-    check.Expect(Data::FindLocale(vars.locale) != nullptr, "locale", "a locale that exists");
+    check.Expect(Matches(vars.locale, "[A-Za-z0-9_-]{1,35}"), "locale", "a short code");
     check.Expect(vars.currentCharacterID.empty() || Data::IsPlayableCharacter(vars.currentCharacterID),
                  "currentCharacterID", "a character who can be played");
     for (const std::string& cardID : vars.cards) {
@@ -138,6 +157,23 @@ void CheckGameState(const AppVars& vars, Checker& check) {
 }
 
 } // namespace
+
+std::vector<std::string> BrokenRules(const AccountVars& account) {
+    Checker check;
+    const auto expect = [&](const std::string& text, const char* key, const char* pattern) {
+        check.Expect(text.empty() || Matches(text, pattern), key, pattern);
+    };
+    expect(account.uniqueID, "uniqueID", "[A-Za-z0-9_-]{1,64}");
+    expect(account.accountID, "accountID", "[A-Za-z0-9_-]{1,64}");
+    // The length comes first: the pattern would take a long time over a long text.
+    check.Expect(account.email.size() <= 254, "email", "at most 254 bytes");
+    if (account.email.size() <= 254) {
+        expect(account.email, "email", "[^\\x00-\\x20\\x7F]+@[^@\\x00-\\x20\\x7F]+");
+    }
+    expect(account.password, "password", "[0-9a-f]{32}");
+    expect(account.uniqueDeviceCode, "uniqueDeviceCode", "[0-9a-f]{32}");
+    return std::move(check).Take();
+}
 
 std::vector<std::string> BrokenRules(const AppVars& vars) {
     Checker check;

@@ -12,4 +12,7 @@ namespace wickerlore::RecordRules {
 /// One line for each rule that the state breaks, naming the key; empty for a sound state.
 [[nodiscard]] std::vector<std::string> BrokenRules(const AppVars& vars);
 
+/// The same for an account section, whose texts are each empty or of their plausible form.
+[[nodiscard]] std::vector<std::string> BrokenRules(const AccountVars& account);
+
 } // namespace wickerlore::RecordRules
