@@ -193,8 +193,8 @@ UserStructure LongestNames() {
     hero.currencies.mainCurrency =
         OffsetNumber::Restore({.baseValue = longestNamedGroup, .offset = highestPayingOffset});
     // Otherwise the first payment would show the title's pop-up over the frame.
-    hero.XAiresReached = {WordNumbers::getXAire(hero.currencies.mainCurrency).value()};
     hero.previousXAireNumberIndex = Yields::GetXAireIndex(hero);
+    hero.XAiresReached.Insert(hero.previousXAireNumberIndex);
     save.appVars.highestMilestoneReached = hero.previousXAireNumberIndex;
     // One of the group a second, once multiplied, changes the shown figure every second, as in chapter 1.
     hero.statistics.income = longestNamedGroup / Yields::GetValueMultiplier(save.appVars, hero, Stat::Income);

@@ -17,7 +17,8 @@
 ///   the caps of their choices; timestamps are whole, and one after any true clock is none; volumes are at
 ///   most 1; the multi-buy amount is one of its steps;
 /// - the current character can be played, the locale exists, and each character state belongs to its key
-///   and has a scene to show.
+///   and has a scene to show;
+/// - a hero's milestone titles are titles that play can give, each held once.
 /// Unknown keys, set-aside entries and every sound value stay exactly as they were.
 namespace wickerlore::RecordSweep {
 
