@@ -33,8 +33,8 @@ public:
     /// The indices from `lowest` to `highest` that the ranges hold, sorted and each once.
     [[nodiscard]] ReachedTitles Sound(double lowest, double highest) const;
 
-    /// How many indices the ranges hold, counting each as often as it is held. Not a number for a range with a
-    /// bound that is none.
+    /// How many indices the ranges hold, counting each as often as it is held. Not a number for a range with
+    /// a bound that is none.
     [[nodiscard]] double Held() const;
 
     /// An index with a fraction, from an offset that no overflow reached, names the title of its whole part.

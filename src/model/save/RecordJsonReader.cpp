@@ -119,8 +119,8 @@ public:
         return true;
     }
 
-    /// Ranges of indices, or the names of the titles as earlier versions listed them. What is neither reads as
-    /// index 0, which names no title, so that the sweep drops it and says so.
+    /// Ranges of indices, or the names of the titles as earlier versions listed them. What is neither reads
+    /// as index 0, which names no title, so that the sweep drops it and says so.
     static bool Read(Json& list, ReachedTitles& titles) {
         if (!list.is_array()) {
             return false;
@@ -204,7 +204,8 @@ private:
     static std::optional<ReachedTitles::Range> ReadTitles(const Json& entry) {
         if (entry.is_string()) {
             const auto index = WordNumbers::getXAireIndex(entry.get_ref<const std::string&>());
-            return index ? std::optional<ReachedTitles::Range>({.first = *index, .last = *index}) : std::nullopt;
+            return index ? std::optional<ReachedTitles::Range>({.first = *index, .last = *index})
+                         : std::nullopt;
         }
         if (!entry.is_array() || entry.size() != 2) {
             return std::nullopt;

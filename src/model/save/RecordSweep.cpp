@@ -33,14 +33,17 @@ std::string Describe(const OffsetNumber& number) {
                        fields.maximumOffsetReached ? ", at the maximum" : "");
 }
 
-/// The first ranges; a broken record may hold very many.
+/// The indices of the first ranges, "1-3, 0"; a broken record may hold very many.
 std::string Describe(const ReachedTitles& titles) {
     constexpr std::size_t shown = 8;
     const auto& ranges = titles.Ranges();
-    std::string text = fmt::format("{} titles", Maths::NumberText(titles.Held()));
+    if (ranges.empty()) {
+        return "none";
+    }
+    std::string text;
     for (std::size_t index = 0; index < std::min(ranges.size(), shown); ++index) {
         const auto& [first, last] = ranges[index];
-        text += fmt::format("{} {}", index == 0 ? ":" : ",", Maths::NumberText(first));
+        text += (index == 0 ? "" : ", ") + Maths::NumberText(first);
         if (first != last) {
             text += "-" + Maths::NumberText(last);
         }

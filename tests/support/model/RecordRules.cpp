@@ -94,7 +94,8 @@ double TreasureCap(const std::string& ID) {
 bool AreTitlesThatPlayGives(const ReachedTitles& titles) {
     double previous = -1;
     for (const auto& [first, last] : titles.Ranges()) {
-        if (!IsWholeWithin(first, std::max(previous + 2, 1.0), last) || !IsWholeWithin(last, first, 999'999)) {
+        if (!IsWholeWithin(first, std::max(previous + 2, 1.0), last) ||
+            !IsWholeWithin(last, first, 999'999)) {
             return false;
         }
         previous = last;
