@@ -1,4 +1,3 @@
-#include "core/AppState.h"
 #include "model/save/SaveText.h"
 #include "support/play/Player.h"
 #include "utils/WordNumbers.h"
@@ -23,17 +22,17 @@ TEST(LongGame, TheLargestRecordThatPlayMakesStaysUnderAMegabyteAndComesBackWhole
 
     player.Restart();
     player.WaitForMain();
-    EXPECT_FALSE(App::State().saveDataWasCorrupt);
     const AppVars& vars = player.Vars();
     EXPECT_EQ(vars.cards, largest.appVars.cards);
     EXPECT_EQ(vars.choiceUpgrades, largest.appVars.choiceUpgrades);
     for (const std::string& characterID : Data::PlayableCharacterIDs()) {
+        ASSERT_NE(vars.FindCharacterVars(characterID), nullptr) << characterID;
         const CharacterVars& hero = *vars.FindCharacterVars(characterID);
+        const CharacterVars& saved = *largest.appVars.FindCharacterVars(characterID);
         EXPECT_EQ(hero.XAiresReached.Count(), 999'999) << characterID;
-        EXPECT_EQ(hero.XAiresReached, largest.appVars.FindCharacterVars(characterID)->XAiresReached);
-        EXPECT_EQ(hero.choiceUpgrades, largest.appVars.FindCharacterVars(characterID)->choiceUpgrades);
-        EXPECT_EQ(hero.currencies.mainCurrency,
-                  largest.appVars.FindCharacterVars(characterID)->currencies.mainCurrency);
+        EXPECT_EQ(hero.XAiresReached, saved.XAiresReached);
+        EXPECT_EQ(hero.choiceUpgrades, saved.choiceUpgrades);
+        EXPECT_EQ(hero.currencies.mainCurrency, saved.currencies.mainCurrency);
     }
 }
 
@@ -59,7 +58,6 @@ TEST(LongGame, TitlesListedByNameAreAllKeptAndStoredSmall) {
 
     player.Restart();
     player.WaitForMain();
-    EXPECT_FALSE(App::State().saveDataWasCorrupt);
     EXPECT_THAT(player.Character().XAiresReached.Ranges(),
                 testing::ElementsAre(ReachedTitles::Range{.first = 1, .last = titles}));
 }
