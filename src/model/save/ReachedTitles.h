@@ -27,7 +27,7 @@ public:
     ReachedTitles() = default;
 
     /// The ranges as a record held them, in any order, overlapping or not. Until the sweep has made them
-    /// sound, only `Ranges` and `Sound` may be asked of them.
+    /// sound, only `Ranges`, `Held` and `Sound` may be asked of them.
     [[nodiscard]] static ReachedTitles Restore(std::vector<Range> ranges);
 
     /// The indices from `lowest` to `highest` that the ranges hold, sorted and each once.
