@@ -28,6 +28,8 @@ using play::Player;
 constexpr const char* realFrameName = "one frame of real time";
 constexpr const char* busyName = "busy play: update and draw";
 constexpr const char* quietFirstChapterName = "income, chapter 1: update and draw";
+constexpr const char* launchName = "launch to first tap";
+constexpr const char* bareLargestSaveName = "a bare write and sync of the largest record";
 /// A tap every third frame is ten a second.
 constexpr int framesPerTap = 3;
 /// Ten seconds of play, the same frames in each income row: their draw calls change as tap objects come and
@@ -108,8 +110,7 @@ void RewardWithFireworks(benchmark::State& state) {
 }
 
 /// From the start of the game to its first tap on the scene, with the fixed waits passed in game time only.
-void LaunchToFirstTap(benchmark::State& state) {
-    const UserStructure save = play::UndisturbedPlayer();
+void LaunchToFirstTap(benchmark::State& state, const UserStructure& save) {
     for (auto _ : state) {
         Player player(save, ScreenOptions());
         player.SetDrawing(true);
@@ -151,18 +152,18 @@ UserStructure LateGame() {
     return save;
 }
 
-void SaveLateGame(benchmark::State& state) {
-    Player player(LateGame(), ScreenOptions());
+void Save(benchmark::State& state, const UserStructure& save) {
+    Player player(save, ScreenOptions());
     for (auto _ : state) {
         UserData::SaveUserData();
     }
     player.Quit();
 }
 
-/// The same bytes as the late game's save text, written to a new file and synced.
-void WriteAndSync(benchmark::State& state) {
-    const std::string bytes = UserData::SerializeUserData(LateGame());
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "wickerlore-bench-save";
+/// The same bytes as the record's save text, written to a new file and synced.
+void WriteAndSync(benchmark::State& state, const UserStructure& save, const std::filesystem::path& folder) {
+    const std::string bytes = UserData::SerializeUserData(save);
+    const std::filesystem::path file = folder / "wickerlore-bench-save";
     for (auto _ : state) {
         const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (descriptor < 0 ||
@@ -173,6 +174,13 @@ void WriteAndSync(benchmark::State& state) {
         ::close(descriptor);
     }
     std::filesystem::remove(file);
+}
+
+/// Beside the store, in the folder that the game saves to.
+void WriteAndSyncBesideTheStore(benchmark::State& state, const UserStructure& save) {
+    Player player(ScreenOptions());
+    WriteAndSync(state, save, player.Device().DataFolder());
+    player.Quit();
 }
 
 /// Chapter 1, half read, with its bar drawn as the last chapter's always full one is. While a fill is under a
@@ -193,8 +201,8 @@ UserStructure LongestNames() {
     hero.currencies.mainCurrency =
         OffsetNumber::Restore({.baseValue = longestNamedGroup, .offset = highestPayingOffset});
     // Otherwise the first payment would show the title's pop-up over the frame.
-    hero.XAiresReached = {WordNumbers::getXAire(hero.currencies.mainCurrency).value()};
     hero.previousXAireNumberIndex = Yields::GetXAireIndex(hero);
+    hero.XAiresReached.Insert(hero.previousXAireNumberIndex);
     save.appVars.highestMilestoneReached = hero.previousXAireNumberIndex;
     // One of the group a second, once multiplied, changes the shown figure every second, as in chapter 1.
     hero.statistics.income = longestNamedGroup / Yields::GetValueMultiplier(save.appVars, hero, Stat::Income);
@@ -239,12 +247,31 @@ std::vector<Measure> GameMeasures() {
          .run = StillScreen,
          .floor = realFrameName,
          .maxDrawnFrames = 0},
-        {.name = "launch to first tap", .run = LaunchToFirstTap, .floor = realFrameName, .maxRatio = 30},
-        {.name = "a bare write and sync of the save", .run = WriteAndSync, .floor = realFrameName},
+        {.name = launchName,
+         .run = [](benchmark::State& state) { LaunchToFirstTap(state, play::UndisturbedPlayer()); },
+         .floor = realFrameName,
+         .maxRatio = 30},
+        {.name = "a bare write and sync of the save",
+         .run =
+             [](benchmark::State& state) {
+                 WriteAndSync(state, LateGame(), std::filesystem::temp_directory_path());
+             },
+         .floor = realFrameName},
         {.name = "a save of a late-game record",
-         .run = SaveLateGame,
+         .run = [](benchmark::State& state) { Save(state, LateGame()); },
          .floor = "a bare write and sync of the save",
          .maxRatio = 3},
+        {.name = bareLargestSaveName,
+         .run = [](benchmark::State& state) { WriteAndSyncBesideTheStore(state, play::LargestGame()); },
+         .floor = realFrameName},
+        {.name = "a save of the largest record that play makes",
+         .run = [](benchmark::State& state) { Save(state, play::LargestGame()); },
+         .floor = bareLargestSaveName,
+         .maxRatio = 3},
+        {.name = "launch to first tap, the largest record",
+         .run = [](benchmark::State& state) { LaunchToFirstTap(state, play::LargestGame()); },
+         .floor = launchName,
+         .maxRatio = 1.5},
     };
 }
 

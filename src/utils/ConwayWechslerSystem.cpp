@@ -4,7 +4,9 @@
 #include "utils/Strings.h"
 
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <unordered_map>
 
 namespace wickerlore::ConwayWechslerSystem {
 namespace {
@@ -82,7 +84,54 @@ std::string Stem(std::size_t index) {
     return stem;
 }
 
+/// Each stem's index. No stem holds "illi", which joins the two levels of a compound.
+const std::unordered_map<std::string, std::size_t>& StemIndices() {
+    static const auto indices = [] {
+        std::unordered_map<std::string, std::size_t> byStem;
+        for (std::size_t index = 0; index < namesPerLevel; ++index) {
+            byStem.emplace(Stem(index), index);
+        }
+        return byStem;
+    }();
+    return indices;
+}
+
+std::optional<std::size_t> FindStem(std::string_view stem) {
+    const auto& indices = StemIndices();
+    const auto found = indices.find(std::string(stem));
+    return found != indices.end() ? std::optional(found->second) : std::nullopt;
+}
+
+/// The index of the power of a thousand that a lower-case name without its "illion" stands for.
+std::optional<std::size_t> IndexOfStems(std::string_view stems) {
+    const std::size_t join = stems.find("illi");
+    if (join == stems.npos) {
+        return FindStem(stems);
+    }
+    const auto thousands = FindStem(stems.substr(0, join));
+    const auto rest = FindStem(stems.substr(join + 4));
+    return thousands && rest ? std::optional(*thousands * namesPerLevel + *rest) : std::nullopt;
+}
+
 } // namespace
+
+std::optional<double> PowerOf(std::string_view name) {
+    constexpr std::string_view ending = "illion";
+    if (name == customTooBigWord) {
+        return namesPerLevel * namesPerLevel * digitsPerGroup;
+    }
+    if (name.size() <= ending.size() || !name.ends_with(ending)) {
+        return std::nullopt;
+    }
+    std::string stems(name.substr(0, name.size() - ending.size()));
+    stems.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(stems.front())));
+    const auto index = IndexOfStems(stems);
+    // Only the name itself tells a wrong case or a lead of "n", which no name has.
+    if (!index || Generate(static_cast<double>(*index) * digitsPerGroup) != name) {
+        return std::nullopt;
+    }
+    return static_cast<double>(*index) * digitsPerGroup;
+}
 
 std::string Generate(double powerOf) {
     if (powerOf < 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ inline constexpr std::string_view customTooBigWord = "Infinitillion";
 
 /// The name of the digit group whose power of ten is `powerOf` + 3: 3 gives "Million".
 [[nodiscard]] std::string Generate(double powerOf);
+
+/// The least power that `Generate` gives `name` for: 3 for "Million". None for a text that is no name.
+[[nodiscard]] std::optional<double> PowerOf(std::string_view name);
 
 /// Successive names, quoted and separated by commas, for the developer console.
 [[nodiscard]] std::string GenerateList(int iterations = 10, double startingPowerOf = 0);

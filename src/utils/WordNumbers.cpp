@@ -62,4 +62,16 @@ std::optional<std::string> getXAire(double value, double valueOffset) {
     return group->Name() + "aire";
 }
 
+std::optional<double> getXAireIndex(std::string_view title) {
+    constexpr std::string_view ending = "aire";
+    if (!title.ends_with(ending)) {
+        return std::nullopt;
+    }
+    const auto powerOf = ConwayWechslerSystem::PowerOf(title.substr(0, title.size() - ending.size()));
+    if (!powerOf || *powerOf < digitsPerGroup) {
+        return std::nullopt;
+    }
+    return *powerOf / digitsPerGroup;
+}
+
 } // namespace wickerlore::WordNumbers

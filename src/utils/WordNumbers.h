@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 /// How every amount is shown. An infinite amount counts as the largest finite one, and NaN as 0.
 namespace wickerlore::WordNumbers {
@@ -26,5 +27,9 @@ struct Options {
 
 /// The milestone title, "Millionaire". There is none below a million.
 [[nodiscard]] std::optional<std::string> getXAire(double value, double valueOffset = 0);
+
+/// The index of a milestone title: 1 for "Millionaire", 2 for "Billionaire", 1,000,000 for
+/// "Infinitillionaire". None for a text that is no title.
+[[nodiscard]] std::optional<double> getXAireIndex(std::string_view title);
 
 } // namespace wickerlore::WordNumbers

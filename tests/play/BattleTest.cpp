@@ -315,8 +315,8 @@ TEST(Battle, ANewMainScreenAtAnyMomentOfItEndsItCleanly) {
 
 TEST(Battle, ThePrizeStaysANumberBeyondTheHundredthTitle) {
     UserStructure save = Fighter(1, 2);
-    for (int title = 0; title < 150; ++title) {
-        Hero(save).XAiresReached.push_back(std::to_string(title));
+    for (int title = 1; title <= 150; ++title) {
+        Hero(save).XAiresReached.Insert(title);
     }
     Player player(save);
     Challenge(player);

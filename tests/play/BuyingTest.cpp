@@ -18,7 +18,9 @@ UserStructure Shopper(double money, double level = 1, Scene scene = Scene::TapUp
     vars.playerCharacter.level = level;
     vars.currentScene = scene;
     // Titles would bring pop-ups and multipliers into the sums.
-    vars.XAiresReached = {"Millionaire", "Billionaire", "Trillionaire"};
+    for (const double title : {1, 2, 3}) {
+        vars.XAiresReached.Insert(title);
+    }
     return save;
 }
 

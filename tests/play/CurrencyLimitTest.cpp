@@ -1,4 +1,5 @@
 #include "core/UFS.h"
+#include "model/formulas/Yields.h"
 #include "support/play/Player.h"
 
 #include <gmock/gmock.h>
@@ -18,7 +19,7 @@ UserStructure Tycoon(double value, double tap, double offset = 0) {
     CharacterVars& vars = Hero(save);
     vars.currencies.mainCurrency.SetOffset(offset);
     vars.currencies.mainCurrency.SetValue(value);
-    vars.XAiresReached = {*WordNumbers::getXAire(vars.currencies.mainCurrency)};
+    vars.XAiresReached.Insert(Yields::GetXAireIndex(vars));
     vars.statistics = {.tap = tap / 2, .income = 7, .risk = 60};
     vars.multipliers = {.tap = 2, .income = 2};
     vars.choiceUpgrades[firstUpgrade] = 500;
@@ -105,7 +106,7 @@ TEST(Infinitillion, StartsTheHeroAgainFromNothingForTwoThousandGems) {
         UserStructure stored = player.Stored();
         EXPECT_EQ(Hero(stored).currencies.mainCurrency.Offset(), 0);
         EXPECT_EQ(Hero(stored).currencies.mainCurrency.Value(), 0);
-        EXPECT_THAT(Hero(stored).XAiresReached, testing::IsEmpty());
+        EXPECT_EQ(Hero(stored).XAiresReached.Count(), 0);
         ExpectStartingAgain(Hero(stored), 0);
         EXPECT_EQ(stored.appVars.gems, 2000);
         EXPECT_EQ(stored.appVars.timesReachedCurrencyLimit, 1);

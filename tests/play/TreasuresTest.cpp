@@ -210,7 +210,7 @@ TEST(TimeWarp, HoldsTheScreenForFourteenSecondsAndPaysEveryPlayedCharacter) {
     UserStructure save = Wealthy(100);
     const std::string second = Data::PlayableCharacterIDs()[1];
     Hero(save).statistics.income = 1;
-    Hero(save).XAiresReached = {"Millionaire"};
+    Hero(save).XAiresReached.Insert(1);
     Hero(save, second);
     Player player(save);
     player.Open(ScreenName::TreasureShop);

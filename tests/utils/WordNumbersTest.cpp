@@ -57,6 +57,20 @@ TEST(WordNumbers, GivesPowersAndTitles) {
     EXPECT_EQ(getXAire(1, 3000024), "Infinitillionaire");
 }
 
+TEST(WordNumbers, EveryTitleIsFoundAgainByItsName) {
+    // Every title that a hero can keep, and so no two of them share a name.
+    for (double index = 1; index < 1'000'000; ++index) {
+        ASSERT_EQ(getXAireIndex(*getXAire(1, 3 * index + 3)), index);
+    }
+    EXPECT_EQ(getXAireIndex("Infinitillionaire"), 1'000'000);
+    for (const char* text :
+         {"", "aire", "illionaire", "Nillionaire", "Millionair", "millionaire", "MIllionaire", "Million",
+          "Millionaireaire", "Nillimillionaire", "Millinillionaire ", "Piggybank"}) {
+        EXPECT_EQ(getXAireIndex(text), std::nullopt) << text;
+    }
+    EXPECT_EQ(getXAireIndex("Millinillionaire"), 1000);
+}
+
 TEST(ConwayWechslerSystem, JoinsPrefixesByTheirMarks) {
     const std::pair<int, const char*> cases[]{
         {0, "Nillion"},

@@ -3,6 +3,7 @@
 #include "model/Character.h"
 #include "model/Enums.h"
 #include "model/OffsetNumber.h"
+#include "model/save/ReachedTitles.h"
 #include "model/save/UnknownKeys.h"
 
 #include <map>
@@ -69,8 +70,8 @@ struct CharacterVars {
     std::optional<Scene> previousScene;
 
     UpgradeLevels choiceUpgrades;
-    /// The milestone titles reached, in that order, and the index of the last one.
-    std::vector<std::string> XAiresReached;
+    /// The milestone titles reached, and the index of the last one added.
+    ReachedTitles XAiresReached;
     double previousXAireNumberIndex = 0;
     double multiBuy = 1;
     /// -1 until the countdown starts.

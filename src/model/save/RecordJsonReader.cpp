@@ -6,6 +6,7 @@
 #include "model/save/SavedKeys.h"
 #include "model/tables/Data.h"
 #include "utils/Arrays.h"
+#include "utils/WordNumbers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -157,6 +158,21 @@ public:
         return true;
     }
 
+    /// Ranges of indices, or the names of the titles as earlier versions listed them. What is neither reads
+    /// as index 0, which names no title, so that the sweep drops it and says so.
+    static bool Read(Json& list, ReachedTitles& titles) {
+        if (!list.is_array()) {
+            return false;
+        }
+        std::vector<ReachedTitles::Range> ranges;
+        ranges.reserve(list.size());
+        for (const Json& entry : list) {
+            ranges.push_back(ReadTitles(entry).value_or(ReachedTitles::Range{}));
+        }
+        titles = ReachedTitles::Restore(std::move(ranges));
+        return true;
+    }
+
     static bool Read(Json& object, OffsetNumber& number) {
         OffsetNumber::Fields fields;
         JsonPlace nowhere({});
@@ -234,6 +250,21 @@ private:
             return value == "true";
         }
         return std::nullopt;
+    }
+
+    static std::optional<ReachedTitles::Range> ReadTitles(const Json& entry) {
+        if (entry.is_string()) {
+            const auto index = WordNumbers::getXAireIndex(entry.get_ref<const std::string&>());
+            return index ? std::optional<ReachedTitles::Range>({.first = *index, .last = *index})
+                         : std::nullopt;
+        }
+        if (!entry.is_array() || entry.size() != 2) {
+            return std::nullopt;
+        }
+        const auto first = SafeJson::AsNumber(entry[0]);
+        const auto last = SafeJson::AsNumber(entry[1]);
+        return first && last ? std::optional<ReachedTitles::Range>({.first = *first, .last = *last})
+                             : std::nullopt;
     }
 
     static bool Assign(auto& field, auto value) {

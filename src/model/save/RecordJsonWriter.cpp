@@ -42,6 +42,15 @@ public:
         return object;
     }
 
+    /// [first, last] for each range.
+    static Json Value(const ReachedTitles& titles) {
+        Json list = Json::array();
+        for (const ReachedTitles::Range& range : titles.Ranges()) {
+            list.push_back(Json::array({Value(range.first), Value(range.last)}));
+        }
+        return list;
+    }
+
     static Json Value(const OffsetNumber& number) {
         return Tagged(number.SavedFields(), SavedKeys::offsetNumberClass);
     }

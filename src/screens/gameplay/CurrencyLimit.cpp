@@ -57,7 +57,7 @@ void MainCurrencyMaximumLimitReached(Game& game) {
                                 {currencyName, WordNumbers::getWordNumbers(infinitillionGems), currencyName}),
                        {.waitPeriod = infinitillionWaitPeriod});
     CharacterVars& vars = game.Vars();
-    vars.XAiresReached.clear();
+    vars.XAiresReached.Clear();
     vars.previousXAireNumberIndex = 0;
     vars.currencies = {};
     UserData::GivePlayerGemsMagicScrollsWithoutSaving(infinitillionGems, Currency::Gems);

@@ -40,13 +40,10 @@ double& PlainNumber(CharacterVars& vars, Stat stat) {
 void CheckMilestoneTitle(Game& game) {
     CharacterVars& vars = game.Vars();
     const auto title = WordNumbers::getXAire(vars.currencies.mainCurrency);
-    // The current title is nearly always the last of a list that grows long.
-    if (!title || std::find(vars.XAiresReached.rbegin(), vars.XAiresReached.rend(), *title) !=
-                      vars.XAiresReached.rend()) {
+    const double index = Yields::GetXAireIndex(vars);
+    if (!title || !vars.XAiresReached.Insert(index)) {
         return;
     }
-    vars.XAiresReached.push_back(*title);
-    const double index = Yields::GetXAireIndex(vars);
     if (double& highest = UserData::User().appVars.highestMilestoneReached; index > highest) {
         highest = index;
         game.GetHud().UpdateQuickStats();

@@ -30,7 +30,7 @@ inline constexpr const char* fullSaveText = R"({
         "multipliers": {"Tap": 20, "Income": 30, "Luck": 2},
         "currentLocation": "ALow3pPsk", "currentScene": "", "previousScene": "Battles",
         "choiceUpgrades": {"ALow3pPsk-Tap Upgrades-3": 120},
-        "XAiresReached": ["Millionaire", "Trillionaire"], "previousXAireNumberIndex": 3,
+        "XAiresReached": [[1, 1], [3, 3]], "previousXAireNumberIndex": 3,
         "previousXAireMainCurrencyValue": 1000000, "multiBuy": 100,
         "riskEventSecondsRemaining": 17, "riskEventSecondsTotal": 90, "unclaimedIdleTime": 3600,
         "currentAction": {

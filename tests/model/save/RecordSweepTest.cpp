@@ -189,6 +189,47 @@ TEST(RecordSweep, ASoundRecordPassesUnchanged) {
     EXPECT_EQ(Json::parse(UserData::SerializeUserData(user)), Json::parse(fullSaveText));
 }
 
+TEST(RecordSweep, KeepsTheTitlesThatPlayGivesEachOnceInWhateverFormTheyWereListed) {
+    using Range = ReachedTitles::Range;
+    const struct {
+        const char* stored;
+        std::vector<Range> kept;
+        const char* was = nullptr;
+    } cases[]{
+        // Earlier versions listed the names in the order reached.
+        {R"(["Trillionaire", "Millionaire", "Billionaire", "Duocentillionaire"])", {{1, 3}, {102, 102}}},
+        {R"([[1, 3], [4, 4], [10, 12]])", {{1, 4}, {10, 12}}},
+        {R"([[1, 999999]])", {{1, 999999}}},
+        {R"("Millionaire")", {}},
+        {R"(["Millionaire", "Billionaire", "Millionaire"])", {{1, 2}}, "1, 2, 1"},
+        {R"(["Piggybankaire", "millionaire", "Millionaire", "Infinitillionaire", 7, null])",
+         {{1, 1}},
+         "0, 0, 1, 1000000, 0, 0"},
+        {R"([[5, 3], [0, 2], [2.5, 3], [999998, 1e300], ["4", 4], [6, "x"], [1, 2, 3]])",
+         {{1, 4}, {999998, 999999}},
+         "5-3, 0-2, 2.5-3, 999998-1e+300, 4, 0, 0"},
+    };
+    for (const auto& [stored, kept, was] : cases) {
+        Mends mended;
+        const AppVars vars =
+            UserData::DeserializeUserData(SaveText(R"({"characterVars": {"NHd69eSI": {"XAiresReached": )" +
+                                                   std::string(stored) + "}}}"),
+                                          &mended)
+                .value()
+                .appVars;
+        const ReachedTitles& titles = vars.FindCharacterVars(hero)->XAiresReached;
+        EXPECT_EQ(titles.Ranges(), kept) << stored;
+        EXPECT_THAT(RecordRules::BrokenRules(vars), IsEmpty()) << stored;
+        const auto mend = std::ranges::find(mended, "characterVars.NHd69eSI.XAiresReached", &Mend::key);
+        if (was == nullptr) {
+            EXPECT_EQ(mend, mended.end()) << stored << " is sound";
+        } else {
+            ASSERT_NE(mend, mended.end()) << stored;
+            EXPECT_EQ(mend->was, was);
+        }
+    }
+}
+
 TEST(RecordSweep, DigitTextsAndLooseFlagsReadAsWhatTheySpell) {
     const AppVars vars = UserData::DeserializeUserData(SaveText(R"({
         "gems": "1500", "magicScrolls": " 12 ", "currentChapter": "7", "prisonTime": "soon",

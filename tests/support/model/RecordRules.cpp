@@ -107,6 +107,19 @@ double TreasureCap(const std::string& ID) {
     return noCap;
 }
 
+/// Titles 1 to 999,999, each once, in ranges that are sorted and neither overlap nor touch.
+bool AreTitlesThatPlayGives(const ReachedTitles& titles) {
+    double previous = -1;
+    for (const auto& [first, last] : titles.Ranges()) {
+        if (!IsWholeWithin(first, std::max(previous + 2, 1.0), last) ||
+            !IsWholeWithin(last, first, 999'999)) {
+            return false;
+        }
+        previous = last;
+    }
+    return true;
+}
+
 void CheckCharacter(const std::string& characterID, const CharacterVars& vars, Checker& check) {
     const std::string key = "characterVars." + characterID;
     check.Expect(Data::IsPlayableCharacter(characterID), key, "a playable character");
@@ -124,6 +137,8 @@ void CheckCharacter(const std::string& characterID, const CharacterVars& vars, C
         check.Expect(IsWholeWithin(level, 0, UpgradeCap(characterID, choiceID)), key + "." + choiceID,
                      "a whole level within the choice's cap");
     }
+    check.Expect(AreTitlesThatPlayGives(vars.XAiresReached), key + ".XAiresReached",
+                 "titles that play can give, each once");
     check.Expect(!WordNumbers::getWordNumbers(vars.currencies.mainCurrency).empty(), key,
                  "a balance that can be put into words");
 }

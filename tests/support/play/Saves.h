@@ -17,6 +17,11 @@ inline constexpr double startOfPlay = 1'700'000'000;
 /// The same player with nothing to disturb them: the first hero runs no risk, and no rating is asked for.
 [[nodiscard]] UserStructure UndisturbedPlayer(double chapter = 1);
 
+/// The largest record that play can make: every card, every treasure and spell at its cap, and eight heroes
+/// at the last chapter and level, each one title short of Infinitillion with every title before it, and
+/// every upgrade at its cap, or at the largest number where it has none.
+[[nodiscard]] UserStructure LargestGame();
+
 /// The save text of `save` after a player's own edits, which no play could have made: negative gems, magic
 /// scrolls and prison time, counts spelled as digits, a level of 0 and one past its cap, a chapter and a
 /// timestamp with fractions, and a first hero's balance that is negative at a large offset.

@@ -95,7 +95,7 @@ void Battle::PrepareFighters(const std::string& enemyID, int difficulty) {
     _reward = {};
     if (!IsAlien()) {
         const double luck = Maths::RandomNumberBetween(App::Random(), BattleRules::leastLuck, 1, 2);
-        _reward = BattleRules::GetReward(vars.XAiresReached.size(), difficulty, luck);
+        _reward = BattleRules::GetReward(vars.XAiresReached.Count(), difficulty, luck);
     }
 }
 

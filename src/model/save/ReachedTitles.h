@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace wickerlore {
+
+/// The milestone titles that a hero has reached, by index: 1 "Millionaire", 2 "Billionaire" and so on. Each
+/// title follows from its index, so the titles are held as ranges of indices: a hero one title short of
+/// Infinitillion holds a single range, where a list of names would hold a million of them.
+class ReachedTitles {
+public:
+    /// The indices from `first` to `last`, both included.
+    struct Range {
+        double first = 0;
+        double last = 0;
+
+        bool operator==(const Range&) const = default;
+    };
+
+    /// Every index from here up names the one title "Infinitillionaire", which resets the titles.
+    static constexpr double infinitillionaire = 1'000'000;
+    /// The highest index that a hero can keep.
+    static constexpr double lastKept = infinitillionaire - 1;
+
+    ReachedTitles() = default;
+
+    /// The ranges as a record held them, in any order, overlapping or not. Until the sweep has made them
+    /// sound, only `Ranges`, `Held` and `Sound` may be asked of them.
+    [[nodiscard]] static ReachedTitles Restore(std::vector<Range> ranges);
+
+    /// The indices from `lowest` to `highest` that the ranges hold, sorted and each once.
+    [[nodiscard]] ReachedTitles Sound(double lowest, double highest) const;
+
+    /// How many indices the ranges hold, counting each as often as it is held. Not a number for a range with
+    /// a bound that is none.
+    [[nodiscard]] double Held() const;
+
+    /// An index with a fraction, from an offset that no overflow reached, names the title of its whole part.
+    [[nodiscard]] bool Contains(double index) const;
+    /// False when the title was held already.
+    bool Insert(double index);
+    /// The number of titles.
+    [[nodiscard]] std::size_t Count() const;
+    void Clear() { _ranges.clear(); }
+
+    /// Sorted, apart and not touching.
+    [[nodiscard]] const std::vector<Range>& Ranges() const { return _ranges; }
+
+    bool operator==(const ReachedTitles&) const = default;
+
+private:
+    explicit ReachedTitles(std::vector<Range> ranges) : _ranges(std::move(ranges)) {}
+
+    std::vector<Range> _ranges;
+};
+
+} // namespace wickerlore
