@@ -28,12 +28,13 @@ void ShowIcon(SdlWindow& window, const Services& services) {
 }
 
 /// Turns the exit signals into the window system's quit event, which wakes the main loop however deeply it
-/// sleeps. SDL's own handlers would only leave a note for the loop's next look.
+/// sleeps. SDL's own handlers would only leave a note for the loop's next look. A closed terminal (SIGHUP) is
+/// one of them, so that the game saves on its way out rather than dying.
 class SignalWatcher {
 public:
     SignalWatcher() {
         sigemptyset(&_signals);
-        for (const int signal : {SIGINT, SIGTERM, stopSignal}) {
+        for (const int signal : {SIGHUP, SIGINT, SIGTERM, stopSignal}) {
             sigaddset(&_signals, signal);
         }
         // Every thread made from now on inherits the mask, so only the watcher takes these.
