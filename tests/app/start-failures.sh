@@ -8,6 +8,8 @@
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/window.sh"
 build=$1
+# A sanitized build's options are the test's, not the player's environment.
+sanitizer=(ASAN_OPTIONS="${ASAN_OPTIONS:-}")
 
 # fails_visibly REASON [VARIABLE=VALUE...] -- OPTION...: started with only the display, a home and the variables
 # given, the game shows a message box, and once it is closed ends with a failure, having said REASON in one line.
@@ -16,7 +18,7 @@ fails_visibly() {
     shift
     while [ "$1" != -- ]; do variables+=("$1") && shift; done
     shift
-    env -i DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" HOME="$scratch/home" "${variables[@]}" \
+    env -i DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" HOME="$scratch/home" "${sanitizer[@]}" "${variables[@]}" \
         setsid "$build/bin/wickerlore" "$@" </dev/null >/dev/null 2>"$scratch/failure" &
     local failing=$!
     box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Wickerlore cannot start$') ||
@@ -42,7 +44,8 @@ fails_visibly "A window with OpenGL ES 3 cannot be opened" SDL_VIDEO_EGL_DRIVER=
 [ ! -e "$scratch/no-gl" ] || fail "A start without OpenGL ES made its data folder."
 
 status=0
-env -i HOME="$scratch/home" "$build/bin/wickerlore" </dev/null >/dev/null 2>"$scratch/failure" || status=$?
+env -i HOME="$scratch/home" "${sanitizer[@]}" "$build/bin/wickerlore" </dev/null >/dev/null 2>"$scratch/failure" ||
+    status=$?
 [ "$status" != 0 ] || fail "The game ended well without a display."
 [ "$(wc -l <"$scratch/failure")" = 1 ] || fail "Without a display, more than one line: $(cat "$scratch/failure")"
 [ ! -e "$scratch/home/.local" ] || fail "A start without a display made $(find "$scratch/home/.local")."

@@ -103,9 +103,11 @@ button_y() { echo $((PY + gifts[1] * PH / screen[1])); }
 # leaves room, and with the gifts' button where the screen has it.
 shows_whole() {
     frame
-    local expected=("picture $((PX + PW / 2)) $((PY + 2)) $((PX + PW / 2)) $((PY + PH - 3)) $((PX + 2)) $((PY + PH / 2)) $((PX + PW - 3)) $((PY + PH / 2))")
-    [ "$PX" -lt 4 ] || expected+=("bar $((PX / 2)) $((HEIGHT / 2)) $((WIDTH - 1 - PX / 2)) $((HEIGHT / 2)) $((PX - 2)) 2")
-    [ "$PY" -lt 4 ] || expected+=("bar $((WIDTH / 2)) $((PY / 2)) $((WIDTH / 2)) $((HEIGHT - 1 - PY / 2)) 2 $((PY - 2))")
+    local middle=$((PX + PW / 2)) level=$((PY + PH / 2)) centre=$((WIDTH / 2))
+    local expected=("picture $middle $((PY + 2)) $middle $((PY + PH - 3)) $((PX + 2)) $level $((PX + PW - 3)) $level")
+    # Each bar in its middle, and beside the picture's top left corner.
+    [ "$PX" -lt 4 ] || expected+=("bar $((PX / 2)) $level $((WIDTH - 1 - PX / 2)) $level $((PX - 2)) 2")
+    [ "$PY" -lt 4 ] || expected+=("bar $centre $((PY / 2)) $centre $((HEIGHT - 1 - PY / 2)) 2 $((PY - 2))")
     [ "${1:-}" != button ] || expected+=("button $(button_x) $(button_y)")
     shows "${expected[@]}"
 }
