@@ -339,7 +339,13 @@ void SdlWindow::ToggleFullScreen() {
 }
 
 WindowShape SdlWindow::Shape() const {
-    return {.size = _windowedSize, .isFullScreen = IsFullScreen()};
+    if (IsFullScreen()) {
+        return {.size = _windowedSize, .isFullScreen = true};
+    }
+    // A close may come before the news of the last change of size has reached the main loop.
+    PixelSize points;
+    SDL_GetWindowSize(_handles->window.get(), &points.width, &points.height);
+    return {.size = points};
 }
 
 void SdlWindow::RecreateContext() {
