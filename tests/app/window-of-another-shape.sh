@@ -5,70 +5,8 @@
 #
 # usage: window-of-another-shape.sh BUILD_FOLDER
 source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/window.sh"
 build=$1
-
-# The bars' colour, as the window's framebuffer holds it.
-bar=(14 17 24)
-
-shoot() {
-    import -window root "$scratch/shot.png"
-}
-
-# pixel X Y: the colour at a position in the window, as "R G B". X and Y hold the window's place on the display.
-pixel() {
-    local x=$(($1 + X)) y=$(($2 + Y)) channel format=
-    for channel in r g b; do format+="%[fx:round(255*p{$x,$y}.$channel)] "; done
-    identify -format "$format" "$scratch/shot.png"
-}
-
-is_bar() {
-    local rgb i
-    read -ra rgb <<<"$(pixel "$1" "$2")"
-    for i in 0 1 2; do
-        [ $((rgb[i] - bar[i])) -le 3 ] && [ $((bar[i] - rgb[i])) -le 3 ] || return 1
-    done
-}
-
-# is_button X Y: the bright blue of the gifts' button, which nothing on the loading screen has.
-is_button() {
-    local rgb
-    read -ra rgb <<<"$(pixel "$1" "$2")"
-    [ "${rgb[0]}" -lt 100 ] && [ "${rgb[1]}" -gt 120 ] && [ "${rgb[2]}" -gt 200 ]
-}
-
-# looks bar|picture|button X Y...: all these positions of the window show that.
-looks() {
-    local what=$1 x y
-    shift
-    while [ $# -gt 0 ]; do
-        x=$1 y=$2
-        shift 2
-        case $what in
-        bar) is_bar "$x" "$y" ;;
-        picture) ! is_bar "$x" "$y" ;;
-        button) is_button "$x" "$y" ;;
-        esac || {
-            problem="The ${WIDTH}x$HEIGHT window shows no $what at $x,$y but $(pixel "$x" "$y")."
-            return 1
-        }
-    done
-}
-
-# shows "WHAT X Y..."...: waits until the window shows all of them.
-shows() {
-    local seen expected
-    SECONDS=0
-    while :; do
-        shoot
-        seen=yes
-        for expected in "$@"; do
-            looks $expected || { seen=; break; }
-        done
-        [ -z "$seen" ] || return 0
-        [ $SECONDS -lt 30 ] || fail "$problem"
-        sleep 0.2
-    done
-}
 
 reshape() {
     xdotool windowsize "$window" "$1" "$2"

@@ -49,6 +49,27 @@ public:
     std::map<std::string, std::function<void()>> script;
 };
 
+/// The desktop's services in a small offscreen window.
+struct OffscreenDesktop {
+    explicit OffscreenDesktop(const std::filesystem::path& caFile = {})
+        : services({.dataFolder = dataFolder,
+                    .caFile = caFile,
+                    .window = window,
+                    .clock = clock,
+                    .clipboard = clipboard,
+                    .browser = browser,
+                    .debugOutput = log}) {}
+
+    headless::TemporaryFolder folder;
+    DataFolder dataFolder{folder.Path()};
+    headless::OffscreenWindow window{{90, 160}};
+    headless::FakeClock clock;
+    headless::MemoryClipboard clipboard;
+    headless::RecordingBrowser browser;
+    headless::RecordingOutput log;
+    Services services;
+};
+
 SDL_Event Button(Uint32 type, Uint8 button, int x, int y) {
     return {.button = {.type = type, .button = button, .x = x, .y = y}};
 }
@@ -134,20 +155,8 @@ TEST(InputTranslator, CarriesInputThroughTheLetterboxAndDropsWhatBeginsOnABar) {
 
 TEST(MainLoop, RunsNoFramesWhileMinimisedYetLetsRequestsFinishThenAndAtExit) {
     const AccountServer server;
-    const headless::TemporaryFolder folder;
-    const DataFolder dataFolder(folder.Path());
-    headless::OffscreenWindow window({90, 160});
-    headless::FakeClock clock;
-    headless::MemoryClipboard clipboard;
-    headless::RecordingBrowser browser;
-    headless::RecordingOutput log;
-    Services services({.dataFolder = dataFolder,
-                       .caFile = server.CaFile(),
-                       .window = window,
-                       .clock = clock,
-                       .clipboard = clipboard,
-                       .browser = browser,
-                       .debugOutput = log});
+    OffscreenDesktop desktop(server.CaFile());
+    Services& services = desktop.services;
     Diary diary;
     const auto upload = [&](const std::string& note) {
         services.http.Send(
@@ -168,16 +177,58 @@ TEST(MainLoop, RunsNoFramesWhileMinimisedYetLetsRequestsFinishThenAndAtExit) {
     // The screen is shown anew in a window of another size, even if nothing on it changed.
     PushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
 
-    MainLoop(diary, window.real, services).Run();
+    MainLoop(diary, desktop.window.real, services).Run();
 
     EXPECT_THAT(diary.notes,
                 ElementsAre("exposed", "frame", "0 began 1,2", "0 cancelled 1,2", "deactivate", "uploaded",
                             "activate", "exposed", "frame", "exit", "uploaded last"));
 }
 
+TEST(MainLoop, SwitchesTheFullScreenOnF11AndAltEnterWhichTheGameNeverSees) {
+    OffscreenDesktop desktop;
+    const SdlWindow& window = desktop.window.real;
+    Diary diary;
+    std::vector<bool> fullScreens;
+    // A key held down repeats, which switches nothing.
+    Push(KeyDown(SDLK_F11));
+    Push({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_F11}}});
+    diary.script["frame"] = [&] {
+        fullScreens.push_back(window.IsFullScreen());
+        Push(KeyDown(SDLK_RETURN, KMOD_RALT));
+        Push(KeyDown(SDLK_RETURN));
+        diary.script["frame"] = [&] {
+            fullScreens.push_back(window.IsFullScreen());
+            Push(KeyDown(SDLK_KP_ENTER, KMOD_LALT));
+            diary.script["frame"] = [&] {
+                fullScreens.push_back(window.IsFullScreen());
+                Push({.type = SDL_QUIT});
+            };
+        };
+    };
+
+    MainLoop(diary, desktop.window.real, desktop.services).Run();
+
+    EXPECT_THAT(fullScreens, ElementsAre(true, false, true));
+    EXPECT_THAT(diary.keys, ElementsAre(Key::Enter));
+}
+
 TEST(SdlWindow, TheDefaultSizeIsNineToSixteenWithRoomForATitleBar) {
     EXPECT_EQ(FitPortrait({1920, 1080}), (PixelSize{576, 1024}));
     EXPECT_EQ(FitPortrait({900, 2400}), (PixelSize{900, 1600}));
+}
+
+TEST(SdlWindow, ARememberedSizeShrinksInItsShapeToFitTheDesktopWithATitleBar) {
+    EXPECT_EQ(ShrinkToFit({700, 900}, {1600, 1200}), (PixelSize{700, 900}));
+    EXPECT_EQ(ShrinkToFit({1600, 1144}, {1600, 1200}), (PixelSize{1600, 1144}));
+    EXPECT_EQ(ShrinkToFit({1000, 3000}, {1600, 1200}), (PixelSize{381, 1144}));
+    EXPECT_EQ(ShrinkToFit({3200, 1000}, {1600, 1200}), (PixelSize{1600, 500}));
+}
+
+TEST(SdlWindow, TheSmallestWindowShowsTheScreenAtLeast320PixelsAcross) {
+    EXPECT_EQ(SmallestReadable({640, 1136}), (PixelSize{320, 568}));
+    EXPECT_EQ(SmallestReadable({576, 1024}), (PixelSize{320, 569}));
+    EXPECT_EQ(SmallestReadable({1920, 1080}), (PixelSize{569, 320}));
+    EXPECT_EQ(SmallestReadable({300, 500}), (PixelSize{300, 500}));
 }
 
 } // namespace

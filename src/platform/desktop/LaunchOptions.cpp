@@ -10,8 +10,6 @@
 namespace platform::desktop {
 namespace {
 
-constexpr int smallestSide = 160;
-constexpr int largestSide = 8192;
 constexpr int largestPort = 65535;
 constexpr int badUsageExitCode = 2;
 
@@ -19,13 +17,13 @@ PixelSize ParseSize(const std::string& text) {
     std::smatch match;
     if (std::regex_match(text, match, std::regex(R"((\d{1,5})x(\d{1,5}))"))) {
         const PixelSize size{std::stoi(match[1]), std::stoi(match[2])};
-        if (std::min(size.width, size.height) >= smallestSide &&
-            std::max(size.width, size.height) <= largestSide) {
+        if (std::min(size.width, size.height) >= smallestScreenSide &&
+            std::max(size.width, size.height) <= largestScreenSide) {
             return size;
         }
     }
-    throw CLI::ValidationError(
-        "--size", fmt::format("expected WIDTHxHEIGHT, each from {} to {} pixels", smallestSide, largestSide));
+    throw CLI::ValidationError("--size", fmt::format("expected WIDTHxHEIGHT, each from {} to {} pixels",
+                                                     smallestScreenSide, largestScreenSide));
 }
 
 /// The host becomes part of an address, so it may not bring a path, a query or a user name with it.
@@ -46,7 +44,7 @@ void DeclareLaunchOptions(CLI::App& parser, LaunchOptions& options) {
                                    const std::function<void(const std::string&)>& store) {
         return parser.add_option_function<std::string>(name, store, help)->option_text(value);
     };
-    declare("--size", "WxH", "The screen in pixels, such as 640x1136",
+    declare("--size", "WxH", "The screen in pixels for this run, such as 640x1136",
             [&options](const std::string& text) { options.size = ParseSize(text); });
     declare("--data-dir", "DIR", "The folder that holds the saved game",
             [&options](const std::string& text) { options.dataFolder = text; });

@@ -12,6 +12,10 @@ class App;
 
 namespace platform::desktop {
 
+/// The sides, in pixels, of a screen that the game can be given.
+inline constexpr int smallestScreenSide = 160;
+inline constexpr int largestScreenSide = 8192;
+
 /// The command line, which stands in for what a phone and its build would decide.
 struct LaunchOptions {
     /// None: a 9:16 window, as large as fits the desktop.

@@ -4,8 +4,10 @@
 #include "platform/Device.h"
 #include "platform/desktop/MainLoop.h"
 #include "platform/desktop/Services.h"
+#include "platform/desktop/StartupError.h"
 #include "platform/desktop/audio/MixerSpeaker.h"
 #include "platform/desktop/disk/KnownFolders.h"
+#include "platform/desktop/window/RememberedWindow.h"
 #include "platform/desktop/window/SdlWindow.h"
 
 #include <CLI/CLI.hpp>
@@ -28,12 +30,13 @@ void ShowIcon(SdlWindow& window, const Services& services) {
 }
 
 /// Turns the exit signals into the window system's quit event, which wakes the main loop however deeply it
-/// sleeps. SDL's own handlers would only leave a note for the loop's next look.
+/// sleeps. SDL's own handlers would only leave a note for the loop's next look. A closed terminal (SIGHUP) is
+/// one of them, so that the game saves on its way out rather than dying.
 class SignalWatcher {
 public:
     SignalWatcher() {
         sigemptyset(&_signals);
-        for (const int signal : {SIGINT, SIGTERM, stopSignal}) {
+        for (const int signal : {SIGHUP, SIGINT, SIGTERM, stopSignal}) {
             sigaddset(&_signals, signal);
         }
         // Every thread made from now on inherits the mask, so only the watcher takes these.
@@ -69,18 +72,26 @@ void Play(const LaunchOptions& options, const ApplicationFactory& makeApplicatio
     const SignalWatcher signals;
     const std::filesystem::path applicationFolder =
         ApplicationFolder(ProgramFolder(), WICKERLORE_INSTALLED_DATA);
+    StandardErrorOutput debugOutput;
+    // The display and the graphics come before the data folder, so that a start that fails on them leaves no
+    // folder and no lock, and a second copy of the game never shows a window.
+    const DisplayConnection display;
+    // A size on the command line is for this run alone.
+    const RememberedWindow memory(options.size ? std::filesystem::path() : DefaultSettingsFolder(),
+                                  debugOutput);
+    SdlWindow window(
+        {.title = DescribeApplication().name, .size = options.size, .remembered = memory.Recall()});
     const DataFolder dataFolder(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder);
+    window.Show();
 
-    SdlWindow window({.title = DescribeApplication().name, .size = options.size});
     const std::unique_ptr<Speaker> speaker = OpenMixerSpeaker();
     if (!speaker) {
-        StandardErrorOutput().WriteLine(
+        debugOutput.WriteLine(
             fmt::format("No sound device could be opened ({}): the game plays silent.", SDL_GetError()));
     }
     SystemClock clock;
     SdlClipboard clipboard;
     SystemBrowser browser;
-    StandardErrorOutput debugOutput;
     Services services({.dataFolder = dataFolder,
                        .applicationFolder = applicationFolder,
                        .desktopFolder = UserDesktopFolder(),
@@ -96,6 +107,15 @@ void Play(const LaunchOptions& options, const ApplicationFactory& makeApplicatio
     Device device = services.MakeDevice();
     const std::unique_ptr<Application> application = makeApplication(device, options);
     MainLoop(*application, window, services).Run();
+    memory.Keep(window.Shape());
+}
+
+/// Started from the desktop's menu, the game has no terminal to tell why it ends, so a display shows it too.
+void Report(const std::string& title, const char* reason) {
+    StandardErrorOutput().WriteLine(reason);
+    if (HasDisplay()) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), reason, nullptr);
+    }
 }
 
 } // namespace
@@ -110,13 +130,16 @@ int Main(int argc, const char* const* argv, const ApplicationFactory& makeApplic
 
     // A peer or a log reader that goes away is an error to handle, not a reason to die unsaved.
     std::signal(SIGPIPE, SIG_IGN);
+    const std::string name = DescribeApplication().name;
     try {
         Play(options, makeApplication);
         return EXIT_SUCCESS;
+    } catch (const StartupError& error) {
+        Report(name + " cannot start", error.what());
     } catch (const std::exception& error) {
-        StandardErrorOutput().WriteLine(error.what());
-        return EXIT_FAILURE;
+        Report(name + " has stopped", error.what());
     }
+    return EXIT_FAILURE;
 }
 
 } // namespace platform::desktop

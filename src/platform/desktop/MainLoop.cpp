@@ -18,6 +18,13 @@ constexpr int framesPerSecond = 30;
 constexpr auto framePeriod = std::chrono::nanoseconds(std::chrono::seconds(1)) / framesPerSecond;
 constexpr double secondsForLastRequests = 3;
 
+/// F11 and Alt+Enter switch the full screen on and off, as in most desktop games. The game never sees them.
+bool IsFullScreenKey(const SDL_KeyboardEvent& key) {
+    const SDL_Keycode code = key.keysym.sym;
+    const bool isEnter = code == SDLK_RETURN || code == SDLK_KP_ENTER;
+    return code == SDLK_F11 || (isEnter && (key.keysym.mod & KMOD_ALT) != 0);
+}
+
 } // namespace
 
 MainLoop::MainLoop(Application& application, SdlWindow& window, Services& services)
@@ -77,6 +84,11 @@ void MainLoop::HandleEvents() {
         } else if (event.type == SDL_RENDER_DEVICE_RESET) {
             _window.RecreateContext();
             _application.OnContextCreated();
+        } else if (event.type == SDL_KEYDOWN && IsFullScreenKey(event.key)) {
+            // A key held down repeats, and would switch back and forth.
+            if (event.key.repeat == 0) {
+                _window.ToggleFullScreen();
+            }
         } else if (_isActive) {
             _input.Handle(event);
         }

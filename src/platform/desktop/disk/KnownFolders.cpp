@@ -51,6 +51,11 @@ fs::path DefaultDataFolder() {
     return folder / "wickerlore";
 }
 
+fs::path DefaultSettingsFolder() {
+    const fs::path folder = XdgFolder("XDG_CONFIG_HOME", ".config");
+    return folder.is_absolute() ? folder / "wickerlore" : fs::path();
+}
+
 fs::path UserDesktopFolder() {
     constexpr std::string_view entry = R"(XDG_DESKTOP_DIR="$HOME/)";
     std::ifstream userFolders(XdgFolder("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs");

@@ -15,6 +15,10 @@ namespace platform::desktop {
 /// "wickerlore" under the XDG data folder. Throws `StartupError` for a user without a home.
 [[nodiscard]] std::filesystem::path DefaultDataFolder();
 
+/// "wickerlore" under the XDG config folder, for what the player set up that is not part of the game. Empty
+/// for a user without a home.
+[[nodiscard]] std::filesystem::path DefaultSettingsFolder();
+
 [[nodiscard]] std::filesystem::path UserDesktopFolder();
 
 } // namespace platform::desktop

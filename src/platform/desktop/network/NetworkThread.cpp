@@ -13,7 +13,7 @@ constexpr int idleWaitMs = 60'000;
 void BlockSignals() {
     sigset_t signals;
     sigemptyset(&signals);
-    for (const int signal : {SIGPIPE, SIGINT, SIGTERM}) {
+    for (const int signal : {SIGPIPE, SIGHUP, SIGINT, SIGTERM}) {
         sigaddset(&signals, signal);
     }
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace platform::desktop {
@@ -19,6 +21,9 @@ namespace {
 constexpr PixelSize portraitRatio{9, 16};
 constexpr PixelSize assumedDesktop{1280, 800};
 constexpr int roomForTitleBar = 56;
+/// The narrowest phones had screens 320 pixels across, and what was made for them reads at that size.
+/// Smaller, the finest text blurs away.
+constexpr int smallestReadableSide = 320;
 /// The bars beside a letterboxed screen: a blue almost black, which the game's themes sit well on.
 constexpr std::array<GLfloat, 3> barColor{0.055F, 0.067F, 0.094F};
 
@@ -28,22 +33,20 @@ constexpr std::array<GLfloat, 3> barColor{0.055F, 0.067F, 0.094F};
 
 /// Left to itself, SDL falls back on drivers that show nothing, and the game would run unseen.
 const char* DisplayDrivers() {
-    const bool hasX11 = !EnvironmentVariable("DISPLAY").empty();
-    const bool hasWayland = !EnvironmentVariable("WAYLAND_DISPLAY").empty();
-    if (!hasX11 && !hasWayland && EnvironmentVariable("SDL_VIDEODRIVER").empty()) {
+    if (!HasDisplay() && EnvironmentVariable("SDL_VIDEODRIVER").empty()) {
         throw StartupError("There is no display to open a window on (DISPLAY is not set).");
     }
-    return hasWayland ? "x11,wayland" : "x11";
+    return EnvironmentVariable("WAYLAND_DISPLAY").empty() ? "x11" : "x11,wayland";
 }
 
-void SetHints(const WindowOptions& options) {
-    if (options.offscreen) {
+void SetHints(bool offscreen) {
+    if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     } else {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers());
     }
     // Only a real window has a main loop to take SIGINT and SIGTERM as a request to close.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     // GLX ends the process from inside Xlib when it cannot make a context; EGL reports the failure.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -135,22 +138,55 @@ std::vector<std::unique_ptr<Canvas>> Halvings(PixelSize screen, const Letterbox:
     return halvings;
 }
 
-class VideoSystem {
-public:
-    VideoSystem() {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            Fail("The display cannot be opened");
-        }
+PixelSize ToSize(const Letterbox::Box& box) {
+    return {box.width, box.height};
+}
+
+/// `part * whole / of`, rounded up.
+int ScaledUp(int part, int whole, int of) {
+    return static_cast<int>((std::int64_t{part} * whole + of - 1) / of);
+}
+
+/// `part * whole / of`, rounded down.
+int ScaledDown(int part, int whole, int of) {
+    return static_cast<int>(std::int64_t{part} * whole / of);
+}
+
+/// The window's size when it has a frame.
+PixelSize FramedSize(const WindowOptions& options) {
+    if (options.size) {
+        return *options.size;
     }
-    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-    VideoSystem(const VideoSystem&) = delete;
-    VideoSystem& operator=(const VideoSystem&) = delete;
-};
+    return options.remembered ? ShrinkToFit(options.remembered->size, UsableDesktop())
+                              : FitPortrait(UsableDesktop());
+}
+
+PixelSize DisplaySize() {
+    SDL_Rect bounds;
+    return SDL_GetDisplayBounds(0, &bounds) == 0 ? PixelSize{bounds.w, bounds.h} : assumedDesktop;
+}
 
 } // namespace
 
+DisplayConnection::DisplayConnection(bool offscreen) {
+    SetHints(offscreen);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail("The display cannot be opened");
+    }
+}
+
+DisplayConnection::~DisplayConnection() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool HasDisplay() {
+    return !EnvironmentVariable("DISPLAY").empty() || !EnvironmentVariable("WAYLAND_DISPLAY").empty();
+}
+
 struct SdlWindow::Handles {
-    VideoSystem video;
+    explicit Handles(bool offscreen) : display(offscreen) {}
+
+    DisplayConnection display;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<void, SDL_GL_DeleteContext> context;
     /// Only while the window's size differs from the screen's.
@@ -158,20 +194,31 @@ struct SdlWindow::Handles {
     std::vector<std::unique_ptr<Canvas>> halvings;
 };
 
-SdlWindow::SdlWindow(const WindowOptions& options) : _isOffscreen(options.offscreen) {
-    SetHints(options);
-    _handles = std::make_unique<Handles>();
+SdlWindow::SdlWindow(const WindowOptions& options)
+    : _handles(std::make_unique<Handles>(options.offscreen)),
+      _isOffscreen(options.offscreen),
+      _startsFullScreen(!options.size && options.remembered && options.remembered->isFullScreen) {
     AskForGles3();
-
-    const PixelSize asked = options.size ? *options.size : FitPortrait(UsableDesktop());
-    _handles->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                            SDL_WINDOWPOS_CENTERED, asked.width, asked.height,
-                                            SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI));
+    const PixelSize framed = FramedSize(options);
+    // A game that starts in a full screen has its screen made for that, so that it is sharp where it is shown
+    // most, and smaller in the frame.
+    const PixelSize asked = _startsFullScreen ? ToSize(Letterbox(framed, DisplaySize()).Picture()) : framed;
+    _handles->window.reset(SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, asked.width, asked.height,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
     if (!_handles->window) {
         Fail("A window with OpenGL ES 3 cannot be opened");
     }
     SDL_GL_GetDrawableSize(_handles->window.get(), &_size.width, &_size.height);
+    if (asked != framed) {
+        SDL_SetWindowSize(_handles->window.get(), framed.width, framed.height);
+        SDL_SetWindowPosition(_handles->window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
     RecreateContext();
+    const PixelSize smallest = SmallestReadable(_size);
+    SDL_SetWindowMinimumSize(_handles->window.get(),
+                             static_cast<int>(std::ceil(smallest.width / _pixelDensity)),
+                             static_cast<int>(std::ceil(smallest.height / _pixelDensity)));
     SDL_StopTextInput();
 }
 
@@ -199,6 +246,9 @@ void SdlWindow::FollowSize() {
     SDL_GL_GetDrawableSize(_handles->window.get(), &drawable.width, &drawable.height);
     if (points.width > 0) {
         _pixelDensity = static_cast<double>(drawable.width) / points.width;
+    }
+    if (!IsFullScreen()) {
+        _windowedSize = points;
     }
     _view = Letterbox(_size, drawable);
     _handles->halvings.clear();
@@ -249,8 +299,53 @@ void SdlWindow::SetIcon(const Bitmap& icon) {
     }
 }
 
+void SdlWindow::Show() {
+    SDL_ShowWindow(_handles->window.get());
+    if (_startsFullScreen) {
+        SDL_SetWindowFullscreen(_handles->window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+}
+
 void SdlWindow::Hide() {
     SDL_HideWindow(_handles->window.get());
+}
+
+bool SdlWindow::IsFullScreen() const {
+    SDL_Window* window = _handles->window.get();
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0) {
+        return true;
+    }
+    // SDL does not hear of a full screen that the window manager gave, but the window then has the display's
+    // bounds, which no framed window has.
+    SDL_Rect display;
+    PixelSize points;
+    SDL_GetWindowSize(window, &points.width, &points.height);
+    const int index = SDL_GetWindowDisplayIndex(window);
+    return index >= 0 && SDL_GetDisplayBounds(index, &display) == 0 &&
+           points == PixelSize{display.w, display.h};
+}
+
+void SdlWindow::ToggleFullScreen() {
+    SDL_Window* window = _handles->window.get();
+    if (!IsFullScreen()) {
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    // SDL takes leaving a full screen that it did not make for nothing to do, unless it is told of it first.
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0) {
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    SDL_SetWindowFullscreen(window, 0);
+}
+
+WindowShape SdlWindow::Shape() const {
+    if (IsFullScreen()) {
+        return {.size = _windowedSize, .isFullScreen = true};
+    }
+    // A close may come before the news of the last change of size has reached the main loop.
+    PixelSize points;
+    SDL_GetWindowSize(_handles->window.get(), &points.width, &points.height);
+    return {.size = points};
 }
 
 void SdlWindow::RecreateContext() {
@@ -269,6 +364,27 @@ PixelSize FitPortrait(PixelSize desktop) {
     const int steps = std::max(1, std::min(desktop.width / portraitRatio.width,
                                            (desktop.height - roomForTitleBar) / portraitRatio.height));
     return {steps * portraitRatio.width, steps * portraitRatio.height};
+}
+
+PixelSize ShrinkToFit(PixelSize size, PixelSize desktop) {
+    const PixelSize room{std::max(1, desktop.width), std::max(1, desktop.height - roomForTitleBar)};
+    if (size.width <= room.width && size.height <= room.height) {
+        return size;
+    }
+    // Compares room.width / size.width with room.height / size.height, without rounding.
+    if (std::int64_t{room.width} * size.height <= std::int64_t{room.height} * size.width) {
+        return {room.width, std::max(1, ScaledDown(room.width, size.height, size.width))};
+    }
+    return {std::max(1, ScaledDown(room.height, size.width, size.height)), room.height};
+}
+
+PixelSize SmallestReadable(PixelSize screen) {
+    const int shorter = std::min(screen.width, screen.height);
+    if (shorter <= smallestReadableSide) {
+        return screen;
+    }
+    return {ScaledUp(screen.width, smallestReadableSide, shorter),
+            ScaledUp(screen.height, smallestReadableSide, shorter)};
 }
 
 std::string SdlClipboard::Text() const {

@@ -14,18 +14,46 @@ struct Bitmap;
 
 namespace platform::desktop {
 
+/// What is kept of a window from one run to the next.
+struct WindowShape {
+    /// In the desktop's units, and as the window was when it last had a frame: a full screen keeps the size
+    /// to return to.
+    PixelSize size;
+    bool isFullScreen = false;
+
+    bool operator==(const WindowShape&) const = default;
+};
+
 struct WindowOptions {
     std::string title;
-    /// None: 9:16, as large as fits the desktop.
+    /// Exactly this. None: `remembered`, or else 9:16, as large as fits the desktop.
     std::optional<PixelSize> size;
+    /// How the window was when the game last closed. Its size shrinks to fit a desktop that has become
+    /// smaller.
+    std::optional<WindowShape> remembered;
     /// Draws into memory, and needs no display.
     bool offscreen = false;
 };
 
-/// The one window and its OpenGL ES 3 context. Throws `StartupError` when either cannot be had.
+/// The window system, open for as long as this lives. The game opens it before it makes anything else, so
+/// that a start without a display leaves nothing behind. Throws `StartupError` when there is none.
+class DisplayConnection {
+public:
+    explicit DisplayConnection(bool offscreen = false);
+    ~DisplayConnection();
+    DisplayConnection(const DisplayConnection&) = delete;
+    DisplayConnection& operator=(const DisplayConnection&) = delete;
+};
+
+/// A display is named to this process, so that a message to the player can be shown on it.
+[[nodiscard]] bool HasDisplay();
+
+/// The one window and its OpenGL ES 3 context. Throws `StartupError` when either cannot be had. It is made
+/// hidden: `Show` puts it on the desktop, in a full screen if it was remembered so.
 ///
-/// The game's screen keeps the size that the window had at start. When the desktop gives the window another,
-/// the screen is drawn off the window and shown through a `Letterbox`.
+/// The game's screen keeps the size that the window had at start. The player may give the window any other
+/// size down to a readable one, or the whole display; the screen is then drawn off the window and shown
+/// through a `Letterbox`.
 class SdlWindow final : public Window {
 public:
     explicit SdlWindow(const WindowOptions& options);
@@ -44,7 +72,13 @@ public:
     void FollowSize();
 
     void SetIcon(const Bitmap& icon);
+    void Show();
     void Hide();
+
+    /// Covers the whole display, by the game's own switch or by the window manager's.
+    [[nodiscard]] bool IsFullScreen() const;
+    void ToggleFullScreen();
+    [[nodiscard]] WindowShape Shape() const;
 
     /// Destroys the context, with everything in it, and makes a new one current.
     void RecreateContext();
@@ -57,12 +91,20 @@ private:
     std::unique_ptr<Handles> _handles;
     bool _isOffscreen;
     PixelSize _size;
+    PixelSize _windowedSize;
+    bool _startsFullScreen = false;
     double _pixelDensity = 1;
     Letterbox _view{{}, {}};
 };
 
 /// The largest 9:16 size that leaves room for a title bar inside `desktop`.
 [[nodiscard]] PixelSize FitPortrait(PixelSize desktop);
+
+/// `size`, or as much smaller in the same shape as leaves room for a title bar inside `desktop`.
+[[nodiscard]] PixelSize ShrinkToFit(PixelSize size, PixelSize desktop);
+
+/// The smallest picture of `screen` whose text is still readable, in the screen's shape.
+[[nodiscard]] PixelSize SmallestReadable(PixelSize screen);
 
 /// Needs an open window.
 class SdlClipboard final : public Clipboard {
