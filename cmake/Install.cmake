@@ -32,8 +32,25 @@ install(TARGETS wickerlore DESTINATION "${games}" COMPONENT debian EXCLUDE_FROM_
 
 # The baked tree holds the desktop's icons beside the game's own assets, laid out as the icon theme keeps them.
 install(DIRECTORY "${WICKERLORE_ASSET_DIR}/" DESTINATION "${data}/assets" COMPONENT data
-        PATTERN ".*" EXCLUDE PATTERN hicolor EXCLUDE)
+        PATTERN ".*" EXCLUDE PATTERN hicolor EXCLUDE PATTERN Arial.ttf EXCLUDE)
 install(DIRECTORY "${WICKERLORE_ASSET_DIR}/hicolor" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons")
+
+# The face that stands in for the device's is a copy of a system font. A plain install keeps the copy. Where the
+# font comes from a Debian package, ours points to it instead and depends on it, as Debian keeps fonts.
+set(deviceFont "${WICKERLORE_ASSET_DIR}/fonts/Arial.ttf")
+install(FILES "${deviceFont}" DESTINATION "${data}/assets/fonts" COMPONENT plain)
+execute_process(COMMAND dpkg-query --search "${WICKERLORE_DEVICE_FONT}" OUTPUT_VARIABLE owner ERROR_QUIET)
+if(owner MATCHES "^([a-z0-9][a-z0-9.+-]+)(:[a-z0-9]+)?: ")
+    set(WICKERLORE_DEVICE_FONT_PACKAGE "${CMAKE_MATCH_1}")
+    # The packages install below /usr, and a link within it is relative.
+    file(RELATIVE_PATH link "/usr/${data}/assets/fonts" "${WICKERLORE_DEVICE_FONT}")
+    file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/packaging")
+    file(CREATE_LINK "${link}" "${PROJECT_BINARY_DIR}/packaging/Arial.ttf" SYMBOLIC)
+    install(FILES "${PROJECT_BINARY_DIR}/packaging/Arial.ttf" DESTINATION "${data}/assets/fonts"
+            COMPONENT data-debian EXCLUDE_FROM_ALL)
+else()
+    install(FILES "${deviceFont}" DESTINATION "${data}/assets/fonts" COMPONENT data-debian EXCLUDE_FROM_ALL)
+endif()
 
 install(FILES packaging/wickerlore.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 wickerlore_gzip(packaging/wickerlore.6.in "${PROJECT_BINARY_DIR}/packaging/wickerlore.6" CONFIGURE)

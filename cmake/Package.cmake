@@ -7,6 +7,7 @@ set(WICKERLORE_PACKAGE_MAINTAINER "Wickerlore developers <wickerlore@${WICKERLOR
     CACHE STRING "The Debian packages' maintainer, a name and an address")
 
 set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_NAME wickerlore)
 set(CPACK_PACKAGE_CONTACT "${WICKERLORE_PACKAGE_MAINTAINER}")
 set(CPACK_STRIP_FILES ON)
@@ -43,6 +44,9 @@ set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "libegl1, libgl1-mesa-dri")
 
 set(CPACK_DEBIAN_DATA_PACKAGE_NAME wickerlore-data)
 set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
+if(WICKERLORE_DEVICE_FONT_PACKAGE)
+    set(CPACK_DEBIAN_DATA_PACKAGE_DEPENDS "${WICKERLORE_DEVICE_FONT_PACKAGE}")
+endif()
 
 # Debian asks for a change log in every package. Its newest entry must be this version's.
 file(STRINGS packaging/changelog newest LIMIT_COUNT 1)

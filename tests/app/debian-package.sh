@@ -42,7 +42,8 @@ done
 control=$(dpkg-deb --field "$data")
 expect_lines "the data's control" "$control" "Package: wickerlore-data" "Version: $version" "Architecture: all" \
     "Section: games" 'Maintainer: .+ <[^@ ]+@[^@ ]+>' "Description: idle tapping game in an old book - data"
-refuse_lines "The data's control" "$control" '^(Depends|Pre-Depends):'
+# The one thing that it needs is the font that stands in for the device's.
+expect_lines "the data's control" "$control" "Depends: fonts-liberation2"
 
 contents=$(dpkg-deb --contents "$program" | awk '{ print $1, $NF }')
 icons=('16x16' '24x24' '32x32' '48x48' '64x64' '128x128' '256x256' '512x512')
@@ -65,6 +66,10 @@ expect_lines "the data package" "$contents" \
     '-rw-r--r-- \./usr/share/doc/wickerlore-data/LICENSE-liberation' \
     '-rw-r--r-- \./usr/share/doc/wickerlore-data/LICENSE-sound-font'
 refuse_lines "The data package" "$contents" ' \./usr/(games|bin|share/icons|share/applications|share/man)/'
+fonts=/usr/share/games/wickerlore/assets/fonts
+link=$(dpkg-deb --contents "$data" | sed -n "s|^l.* \.$fonts/Arial\.ttf -> ||p")
+[ "$(realpath -m "$fonts/$link")" = /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf ] ||
+    fail "The device's font is no link to its package's, but \"$link\"."
 refuse_lines "The data package" "$contents" ' \./usr/share/games/wickerlore/assets/(hicolor|\.)'
 
 # The desktop finds the icon by name in its theme.
