@@ -4,6 +4,7 @@
 #include "baker/sound/Loudness.h"
 #include "baker/support/Xml.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <map>
@@ -15,6 +16,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr Pixel red{0xFF, 0, 0, 0xFF};
 constexpr Pixel blue{0, 0, 0xFF, 0xFF};
@@ -124,6 +126,7 @@ TEST_F(BakeTest, ABadSourceFailsUnderItsNameEveryTimeAndTheRestIsBaked) {
         {"images/broken.svg", "<svg>\n<g></svg>", "line 2"},
         {"images/icon.svg", R"(<svg viewBox="0 0 4 4"><icon name="nonesuch"/></svg>)", "nonesuch"},
         {"images/sum.svg", R"(<svg viewBox="0 0 4 4"><rect x="{1+size}"/></svg>)", "no parameter \"size\""},
+        {"images/icon.svg", R"(<svg viewBox="0 0 8 4"><part name="square"/></svg>)", "must be square"},
         {"images/loop.svg", R"(<svg viewBox="0 0 4 4"><picture name="loop"/></svg>)", "contains itself"},
         {"atlases/main/good.svg", std::string(squarePicture), "already given"},
         {"atlases/main/list.icons", "apple red-apple", "NAME = LAYERS"},
@@ -144,6 +147,27 @@ TEST_F(BakeTest, ABadSourceFailsUnderItsNameEveryTimeAndTheRestIsBaked) {
         EXPECT_EQ(Image("good").At(0, 0), red);
         fs::remove(options.content / bad.file);
     }
+}
+
+TEST_F(BakeTest, TheIconIsDrawnAtEachDesktopSizeFromItsVectorWhichIsKeptPlain) {
+    Write("kit/square.svg", squarePart);
+    // A red square in the top left quarter of a transparent one.
+    Write("images/icon.svg", R"(<svg viewBox="0 0 8 8"><part name="square"/></svg>)");
+    BakeCleanly();
+
+    for (const int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        const std::string name = fmt::format("{0}x{0}", size);
+        const Bitmap icon = Bitmap::FromPng(ReadFile(options.out / "hicolor" / name / "apps/wickerlore.png"));
+        ASSERT_EQ(icon.Width(), size) << name;
+        ASSERT_EQ(icon.Height(), size) << name;
+        const int edge = size / 2;
+        EXPECT_EQ(icon.At(edge - 1, edge - 1), red) << name;
+        EXPECT_EQ(icon.At(edge, edge).alpha, 0) << name;
+    }
+    const std::string svg = ReadFile(options.out / "hicolor/scalable/apps/wickerlore.svg");
+    const auto document = ParseXml(svg);
+    EXPECT_STREQ(document->document_element().attribute("xmlns").value(), "http://www.w3.org/2000/svg");
+    EXPECT_THAT(svg, AllOf(HasSubstr("<rect"), Not(HasSubstr("<part"))));
 }
 
 TEST_F(BakeTest, SoundsOfAKindAreEquallyLoudAndALoopIsExactlyAsLongAsWritten) {

@@ -3,6 +3,7 @@
 #include "baker/Ledger.h"
 #include "baker/fonts/FontJobs.h"
 #include "baker/pictures/ContactSheets.h"
+#include "baker/pictures/DesktopIcons.h"
 #include "baker/pictures/PictureJobs.h"
 #include "baker/sound/SoundJobs.h"
 #include "baker/support/Parallel.h"
@@ -53,6 +54,7 @@ BakeResult Bake(const Options& options) {
     // The long jobs come first, so that the cores finish together.
     std::vector<Job> jobs = PlanSounds(options, problems);
     Append(jobs, PlanPictures(pictures, renders, options.scales));
+    Append(jobs, PlanDesktopIcons(pictures));
     Append(jobs, PlanFonts(options));
     Append(jobs, PlanTexts(options));
 

@@ -4,6 +4,7 @@
 
 #include <librsvg/rsvg.h>
 
+#include <cmath>
 #include <memory>
 
 namespace baker {
@@ -56,9 +57,18 @@ Bitmap Draw(RsvgHandle* handle, int width, int height) {
     return bitmap;
 }
 
+/// A part of a unit beyond the whole ones is not drawn.
+int WholePixels(double units, double density) {
+    const double pixels = std::floor(units) * density;
+    if (pixels != std::floor(pixels)) {
+        Fail("is {} units across, which make no whole number of pixels at {} to a unit", units, density);
+    }
+    return static_cast<int>(pixels);
+}
+
 } // namespace
 
-Bitmap Rasterise(std::string_view svg, int scale) {
+Bitmap Rasterise(std::string_view svg, double scale) {
     GError* error = nullptr;
     const Owned<RsvgHandle, g_object_unref> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
@@ -69,8 +79,8 @@ Bitmap Rasterise(std::string_view svg, int scale) {
     double height = 0;
     rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height);
 
-    const auto drawAt = [&](int density) {
-        return Draw(handle.get(), static_cast<int>(width) * density, static_cast<int>(height) * density);
+    const auto drawAt = [&](double density) {
+        return Draw(handle.get(), WholePixels(width, density), WholePixels(height, density));
     };
     return width * height <= supersampledArea ? drawAt(2 * scale).Halved() : drawAt(scale);
 }
