@@ -37,7 +37,8 @@ build() {
     local preset=$1
     shift
     say "Building $preset"
-    [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING
+    # Configured each time, so that a build folder made before a preset changed takes the preset's settings.
+    cmake --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build --preset "$preset" ${1:+--target "$@"}
 }
 
