@@ -5,6 +5,7 @@
 #include "support/platform/Doubles.h"
 #include "support/platform/Frozen.h"
 #include "support/play/Player.h"
+#include "support/play/StandInAccount.h"
 #include "support/server/AccountServer.h"
 
 #include <gmock/gmock.h>
@@ -132,11 +133,7 @@ TEST(GrownSave, IsNotUploadedOverTheAccountsCopyEither) {
                     .uniqueDeviceCode = save.pelmora.uniqueDeviceCode};
     server.Edit([&](standin::AccountService& service) {
         service.time = static_cast<std::int64_t>(startOfPlay);
-        service.accounts[save.pelmora.email] = {.uniqueID = "u1",
-                                                .accountID = "1",
-                                                .email = save.pelmora.email,
-                                                .password = save.pelmora.password,
-                                                .uniqueDeviceCode = save.pelmora.uniqueDeviceCode};
+        service.accounts[save.pelmora.email] = StandInAccount(save.pelmora);
     });
     Player player(save, {.device = {.launch = {.accountHost = server.Host(), .caFile = server.CaFile()}}});
     ExpectUpload(player, server, true);

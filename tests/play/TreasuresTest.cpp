@@ -4,6 +4,7 @@
 #include "model/Settings.h"
 #include "support/play/Player.h"
 #include "support/play/Said.h"
+#include "support/play/StandInAccount.h"
 #include "support/server/AccountServer.h"
 
 #include <gmock/gmock.h>
@@ -245,11 +246,7 @@ TEST(TimeWarp, LeavingTheShopOnceAnUploadHasFreedInputLiftsTheDimmingAndBringsTh
     standin::AccountServer server;
     server.Edit([&](standin::AccountService& service) {
         service.time = static_cast<std::int64_t>(startOfPlay);
-        service.accounts[save.pelmora.email] = {.uniqueID = "u1",
-                                                .accountID = "1",
-                                                .email = save.pelmora.email,
-                                                .password = save.pelmora.password,
-                                                .uniqueDeviceCode = save.pelmora.uniqueDeviceCode};
+        service.accounts[save.pelmora.email] = StandInAccount(save.pelmora);
     });
     Player player(save, {.device = {.launch = {.accountHost = server.Host(), .caFile = server.CaFile()}}});
     player.Wait(App::pelmoraUploadSaveDataLimitInSeconds + 1);
