@@ -77,10 +77,17 @@ struct Untold {
     }
 };
 
+/// Each kind of failure is told once in a run, whichever came first: a folder that refuses does not keep a
+/// full disk from being told later.
 struct Saving {
     LocalStore store{App::Device().storage, App::Device().files};
-    Untold failure;
+    Untold refused;
+    Untold diskFull;
     Untold tooLarge;
+
+    [[nodiscard]] Untold& FailureOfKind(const std::optional<platform::StoreFailure>& failure) {
+        return failure && !failure->isDiskFull ? refused : diskFull;
+    }
 };
 
 void SetUser(UserStructure user) {
@@ -98,7 +105,7 @@ void GetUserData() {
         App::State().saveDataWasCorrupt = true;
     }
     if (contents.openFailure) {
-        RunLocal<Saving>().failure.Note(OpenFailedMessage(*contents.openFailure));
+        RunLocal<Saving>().FailureOfKind(contents.openFailure).Note(OpenFailedMessage(*contents.openFailure));
     }
 }
 
@@ -111,7 +118,8 @@ LocalStore::Written WriteToDevice() {
     if (written.wasTooLarge) {
         saving.tooLarge.Note(tooLargeMessage);
     } else if (!written) {
-        saving.failure.Note(SaveFailedMessage(saving.store.WriteFailure()));
+        const std::optional<platform::StoreFailure> failure = saving.store.WriteFailure();
+        saving.FailureOfKind(failure).Note(SaveFailedMessage(failure));
     }
 
     // Until start-up is through there is nothing to draw a pop-up with.
@@ -204,7 +212,8 @@ void SaveUserData(SaveOptions options) {
 
 void ReportFailedSave() {
     auto& saving = RunLocal<Saving>();
-    saving.failure.Tell();
+    saving.refused.Tell();
+    saving.diskFull.Tell();
     saving.tooLarge.Tell();
 }
 

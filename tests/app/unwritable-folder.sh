@@ -2,7 +2,8 @@
 # Starts the game as a user who may change the files of their data folder but make no new file in it, as a folder
 # restored from a backup may be. The game must start on the player's own save, say once why it cannot save, and
 # save over that same file once the folder allows it. Then as one who may not even read their save: it must be
-# left as it is. Needs root, to hand the folder and the file to someone else.
+# left as it is. Last in a folder that root restored, with no lock file in it: it must start on the save. Needs
+# root, to hand the folder and the file to someone else.
 #
 # usage: unwritable-folder.sh BUILD_FOLDER
 source "$(dirname "$0")/common.sh"
@@ -60,9 +61,22 @@ record=${record%%$'\n'*}
 chown root "$data/SaveData.sqlite"
 saved=$(md5sum <"$data/SaveData.sqlite")
 said=$(printf 'wait 5\nlook\ndeactivate\nactivate\nquit\n' | as_player "$build/bin/playtest" --data-dir "$data" 2>&1)
-grep -qF "Unable to open your saved game ($data: Permission denied)" <<<"$said" ||
+grep -qF "Unable to open your saved game ($data/SaveData.sqlite: Permission denied)" <<<"$said" ||
     fail "Nothing says that the save cannot be opened: $said"
 grep -qF "couldn't read" <<<"$said" && fail "The save was called lost: $said"
 [ "$(md5sum <"$data/SaveData.sqlite")" = "$saved" ] || fail "A save that could not be read was written over."
 ls "$data" | grep -q damaged && fail "A sound save was set aside: $(ls "$data")"
+
+# Restored by root: the folder and its files are root's, 755 and 644, and no lock file is left in it.
+rm -f "$data/lock"
+before=$(printf 'wait 3\nrecord\nquit\n' | "$build/bin/playtest" --data-dir "$data" 2>/dev/null)
+chown -R root:root "$data"
+chmod 755 "$data"
+chmod 644 "$data"/*
+saved=$(md5sum <"$data/SaveData.sqlite")
+said=$(printf 'wait 5\nlook\nrecord\nquit\n' | as_player "$build/bin/playtest" --data-dir "$data" 2>"$scratch/errors") ||
+    fail "The game did not start in a folder of root's: $(cat "$scratch/errors")"
+[ "$(opened "$said")" = $(($(opened "$before") + 1)) ] || fail "The game did not start on the player's save: $said"
+grep -qF "$data: Permission denied" <<<"$said" || fail "No pop-up says why the game cannot save: $said"
+[ "$(md5sum <"$data/SaveData.sqlite")" = "$saved" ] || fail "The save in a folder of root's changed."
 exit 0

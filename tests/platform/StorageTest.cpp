@@ -2,8 +2,8 @@
 #include "platform/desktop/disk/DataFolder.h"
 #include "platform/desktop/disk/DiskFiles.h"
 #include "platform/desktop/disk/SqliteStorage.h"
-#include "support/platform/Frozen.h"
 #include "support/platform/TemporaryFolder.h"
+#include "support/platform/Unwritable.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <optional>
 
 namespace platform {
 
@@ -31,7 +32,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-using headless::Frozen;
+using headless::ReadOnlyMount;
+using headless::Unwritable;
 using testing::ElementsAre;
 
 class Disk : public testing::Test {
@@ -174,14 +176,12 @@ TEST_F(Disk, AStoreInAFolderThatTakesNoNewFileIsReadAndWrittenThereOnceItDoes) {
 
         std::unique_ptr<KeyValueStore> store;
         {
-            const Frozen frozen(place);
-            if (!frozen.IsFrozen()) {
-                GTEST_SKIP() << "The system does not let this process freeze a folder.";
-            }
+            const Unwritable unwritable(place);
+            ASSERT_TRUE(unwritable.IsUnwritable());
             store = storageThere.Open("SaveData");
             EXPECT_FALSE(store->WasUnreadable());
             EXPECT_EQ(store->Get("user"), StoredValue{.bytes = "progress"});
-            const StoreFailure refused{.reason = place.string() + ": Operation not permitted"};
+            const StoreFailure refused{.reason = place.string() + ": " + unwritable.Cause()};
             EXPECT_EQ(store->OpenFailure(), refused);
 
             store->Set("user", {.bytes = "more"});
@@ -197,64 +197,129 @@ TEST_F(Disk, AStoreInAFolderThatTakesNoNewFileIsReadAndWrittenThereOnceItDoes) {
     }
 }
 
+TEST_F(Disk, AStoreOnADiskThatTakesNoWritesIsReadAndTheDiskIsNamed) {
+    ASSERT_TRUE(headless::EnterOwnMounts());
+    Store("progress");
+    std::unique_ptr<KeyValueStore> store;
+    {
+        const ReadOnlyMount readOnly(folder.Path());
+        ASSERT_TRUE(readOnly.IsMounted());
+        store = OpenStore();
+        EXPECT_EQ(store->Get("user"), StoredValue{.bytes = "progress"});
+        const StoreFailure refused{.reason = folder.Path().string() + ": " + ReadOnlyMount::Cause()};
+        EXPECT_EQ(store->OpenFailure(), refused);
+        store->Set("user", {.bytes = "more"});
+        EXPECT_FALSE(store->Flush());
+        EXPECT_EQ(store->FlushFailure(), refused);
+    }
+    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(OpenStore()->Get("user"), StoredValue{.bytes = "more"});
+}
+
+TEST_F(Disk, ASaveFileThatRefusesInAFolderThatAllowsIsNamedItself) {
+    Store("progress");
+    const fs::path file = folder.Path() / "SaveData.sqlite";
+    const Unwritable unwritable(file);
+    ASSERT_TRUE(unwritable.IsUnwritable());
+    const auto store = OpenStore();
+    EXPECT_EQ(store->Get("user"), StoredValue{.bytes = "progress"});
+    store->Set("user", {.bytes = "more"});
+    EXPECT_FALSE(store->Flush());
+    EXPECT_EQ(store->FlushFailure(), StoreFailure{.reason = file.string() + ": " + unwritable.Cause()});
+}
+
 TEST_F(Disk, ADataFolderServesOneGameAtATime) {
     const fs::path path = folder.Path() / "new" / "wickerlore";
     {
         const DataFolder first(path);
-        EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_all);
+        for (const fs::path& made : {folder.Path() / "new", path}) {
+            EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all);
+        }
         EXPECT_THAT([&] { DataFolder second(path); },
                     testing::ThrowsMessage<StartupError>(testing::HasSubstr("already running")));
     }
     EXPECT_NO_THROW(DataFolder{path});
+    EXPECT_TRUE(fs::is_empty(path)) << "The lock needs no file";
 
     WriteFile("a-file", "");
     EXPECT_THROW(DataFolder{folder.Path() / "a-file"}, StartupError);
 }
 
-TEST_F(Disk, ADataFolderIsMadePrivateWithAllItHoldsAndAllThatIsMadeInItLater) {
-    // As a backup copied back with the modes of a lax umask leaves it.
-    const fs::path path = folder.Path() / "copied";
-    Store("progress");
+TEST_F(Disk, ADataFolderThatTakesNoWritesIsHeldAllTheSame) {
+    ASSERT_TRUE(headless::EnterOwnMounts());
+    const fs::path path = folder.Path() / "data";
     fs::create_directory(path);
-    fs::rename(folder.Path() / "SaveData.sqlite", path / "SaveData.sqlite");
-    WriteFile("copied/lock", "");
-    WriteFile("copied/kept/unreadable-save-1.bak", "x");
+    for (const bool isDisk : {true, false}) {
+        SCOPED_TRACE(isDisk ? "a read-only disk" : "a folder that takes no new file");
+        std::optional<ReadOnlyMount> readOnly;
+        std::optional<Unwritable> unwritable;
+        ASSERT_TRUE(isDisk ? readOnly.emplace(path).IsMounted() : unwritable.emplace(path).IsUnwritable());
+
+        const DataFolder first(path);
+        EXPECT_THAT([&] { DataFolder second(path); },
+                    testing::ThrowsMessage<StartupError>(testing::HasSubstr("already running")));
+    }
+}
+
+TEST_F(Disk, ADataFolderMakesPrivateOnlyTheGamesOwnFilesAndFollowsNoLink) {
+    // A folder of the player's, copied back from a backup with the modes of a lax umask.
+    struct Case {
+        std::string name;
+        fs::perms before;
+        fs::perms after;
+    };
+    const std::vector<Case> cases{
+        // The game's own lose what others may do; the owner's rights stay as they were.
+        {"SaveData.sqlite", fs::perms(0644), fs::perms(0600)},
+        {"SaveData.sqlite-wal", fs::perms(0666), fs::perms(0600)},
+        {"SaveData.damaged-2.sqlite-journal", fs::perms(0644), fs::perms(0600)},
+        {"unreadable-save-0a1b2c3d.bak", fs::perms(0444), fs::perms(0400)},
+        {"analytics.jsonl", fs::perms(0640), fs::perms(0600)},
+        {"lock", fs::perms(0222), fs::perms(0200)},
+        // The player's keep theirs, however close their names come.
+        {"run-me.sh", fs::perms(0755), fs::perms(0755)},
+        {"read-only.txt", fs::perms(0444), fs::perms(0444)},
+        {"SaveData.sqlite.txt", fs::perms(0644), fs::perms(0644)},
+        {"SaveData.damaged-x.sqlite", fs::perms(0644), fs::perms(0644)},
+        {"unreadable-save-notes.bak", fs::perms(0644), fs::perms(0644)},
+        {"saves/SaveData.sqlite", fs::perms(0644), fs::perms(0644)},
+        {"saves", fs::perms(0755), fs::perms(0755)},
+    };
+    const fs::path path = folder.Path() / "games";
+    fs::create_directories(path / "saves");
     WriteFile("outside", "");
-    fs::create_symlink(folder.Path() / "outside", path / "link");
-    const fs::perms readableByAll =
-        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
-    for (const fs::path& file : {path / "SaveData.sqlite", path / "lock", path / "kept/unreadable-save-1.bak",
-                                 folder.Path() / "outside"}) {
-        fs::permissions(file, readableByAll);
+    fs::permissions(folder.Path() / "outside", fs::perms(0644));
+    fs::create_symlink(folder.Path() / "outside", path / "analytics.jsonl.old");
+    for (const Case& entry : cases) {
+        if (!fs::exists(path / entry.name)) {
+            WriteFile("games/" + entry.name, "x");
+        }
+        fs::permissions(path / entry.name, entry.before);
     }
-    for (const fs::path& inside : {path, path / "kept"}) {
-        fs::permissions(inside, readableByAll | fs::perms::owner_exec | fs::perms::group_exec |
-                                    fs::perms::others_exec);
-    }
-    umask(S_IWGRP | S_IWOTH);
+    fs::permissions(path, fs::perms(0755));
 
     const DataFolder data(path);
-    const auto store = SqliteStorage(path).Open("SaveData");
-    EXPECT_EQ(store->Get("user")->bytes, "progress");
-    store->Set("user", {.bytes = "more"});
-    ASSERT_TRUE(store->Flush());
-    std::ofstream(path / "made-later") << "x";
-
-    std::vector<std::string> names;
-    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_all);
-    for (const auto& entry : fs::recursive_directory_iterator(path)) {
-        names.push_back(fs::relative(entry.path(), path).string());
-        const fs::file_type type = entry.symlink_status().type();
-        if (type != fs::file_type::symlink) {
-            EXPECT_EQ(entry.status().permissions(), type == fs::file_type::directory
-                                                        ? fs::perms::owner_all
-                                                        : fs::perms::owner_read | fs::perms::owner_write)
-                << names.back();
-        }
+    for (const Case& entry : cases) {
+        EXPECT_EQ(fs::status(path / entry.name).permissions(), entry.after) << entry.name;
     }
-    EXPECT_THAT(names, testing::IsSupersetOf({"SaveData.sqlite-wal", "SaveData.sqlite-shm", "made-later"}));
-    EXPECT_EQ(fs::status(folder.Path() / "outside").permissions(), readableByAll)
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0755)) << "The folder is the player's";
+    EXPECT_EQ(fs::status(folder.Path() / "outside").permissions(), fs::perms(0644))
         << "A link's file is not ours";
+}
+
+TEST_F(Disk, TheGamesOwnDataFolderIsMadePrivateButNotThroughALink) {
+    const fs::path own = folder.Path() / "wickerlore";
+    const fs::path elsewhere = folder.Path() / "elsewhere";
+    for (const fs::path& path : {own, elsewhere}) {
+        fs::create_directory(path);
+        fs::permissions(path, fs::perms(0755));
+    }
+    fs::create_directory_symlink(elsewhere, folder.Path() / "linked");
+
+    EXPECT_NO_THROW(DataFolder(own, true));
+    EXPECT_NO_THROW(DataFolder(folder.Path() / "linked", true));
+    EXPECT_EQ(fs::status(own).permissions(), fs::perms(0700));
+    EXPECT_EQ(fs::status(elsewhere).permissions(), fs::perms(0755));
 }
 
 TEST_F(Disk, FilesAreListedDeepAndSortedThroughALinkedFolder) {

@@ -3,7 +3,7 @@
 #include "model/save/SaveText.h"
 #include "player/UserData.h"
 #include "support/platform/Doubles.h"
-#include "support/platform/Frozen.h"
+#include "support/platform/Unwritable.h"
 #include "support/play/Player.h"
 #include "support/play/StandInAccount.h"
 #include "support/server/AccountServer.h"
@@ -13,11 +13,13 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 
 namespace wickerlore::play {
 namespace {
 
-using platform::headless::Frozen;
+using platform::headless::ReadOnlyMount;
+using platform::headless::Unwritable;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
@@ -151,39 +153,88 @@ std::size_t CountOf(const std::string& text, const std::string& part) {
     return count;
 }
 
-TEST(UnusableFolder, TheGameGoesOnFromItsSaveSaysOnceWhyAndSavesThereOnceTheFolderAllowsIt) {
-    UserStructure save = ReturningPlayer(3);
-    save.appVars.gems = 7;
-    Player player(save);
-    player.Quit();
-    const std::filesystem::path folder = player.Device().DataFolder();
-    const std::string reason = folder.string() + ": Operation not permitted";
-    std::vector<std::string> texts;
-    {
-        const Frozen frozen(folder);
-        if (!frozen.IsFrozen()) {
-            GTEST_SKIP() << "The system does not let this process freeze a folder.";
+/// A folder that takes no writes, as a read-only disk or a folder that takes no new file leaves it, while it
+/// lives.
+class UnusableFolder {
+public:
+    UnusableFolder(const std::filesystem::path& folder, bool isDisk) {
+        if (isDisk) {
+            _isUnusable = _readOnly.emplace(folder).IsMounted();
+            _reason = folder.string() + ": " + ReadOnlyMount::Cause();
+        } else {
+            _isUnusable = _unwritable.emplace(folder).IsUnwritable();
+            _reason = folder.string() + ": " + _unwritable->Cause();
         }
+    }
+
+    [[nodiscard]] bool IsUnusable() const { return _isUnusable; }
+    /// What the player is told of it.
+    [[nodiscard]] const std::string& Reason() const { return _reason; }
+
+private:
+    std::optional<ReadOnlyMount> _readOnly;
+    std::optional<Unwritable> _unwritable;
+    bool _isUnusable = false;
+    std::string _reason;
+};
+
+TEST(UnusableFolder, TheGameGoesOnFromItsSaveSaysOnceWhyAndSavesThereOnceTheFolderAllowsIt) {
+    ASSERT_TRUE(platform::headless::EnterOwnMounts());
+    for (const bool isDisk : {true, false}) {
+        SCOPED_TRACE(isDisk ? "a read-only disk" : "a folder that takes no new file");
+        UserStructure save = ReturningPlayer(3);
+        save.appVars.gems = 7;
+        Player player(save);
+        player.Quit();
+        const std::filesystem::path folder = player.Device().DataFolder();
+        std::vector<std::string> texts;
+        std::string reason;
+        {
+            const UnusableFolder unusable(folder, isDisk);
+            ASSERT_TRUE(unusable.IsUnusable());
+            reason = unusable.Reason();
+            player.Restart();
+            player.WaitForMain();
+            texts = player.DismissAll();
+            std::ranges::copy(PlayAndSave(player), std::back_inserter(texts));
+        }
+        EXPECT_THAT(texts, Contains(HasSubstr(reason)).Times(1));
+        EXPECT_THAT(texts, Not(Contains(HasSubstr("couldn't read"))));
+        EXPECT_THAT(texts, Not(Contains(HasSubstr(message))));
+        EXPECT_EQ(CountOf(player.Device().Log().text, reason), 1);
+        EXPECT_EQ(player.Vars().gems, 7);
+        EXPECT_EQ(player.Vars().currentChapter, 3);
+
+        const double money = player.Money();
+        EXPECT_GT(money, 0);
+        player.ComeBackAfter(0);
+        EXPECT_EQ(player.Money(), money);
+        EXPECT_EQ(player.Vars().gems, 7);
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("damaged")));
+        }
+    }
+}
+
+TEST(UnusableFolder, ThatWasToldDoesNotKeepALaterFullDiskFromBeingTold) {
+    Player player(ReturningPlayer());
+    player.Quit();
+    std::vector<std::string> texts;
+    std::string reason;
+    {
+        const UnusableFolder unusable(player.Device().DataFolder(), false);
+        ASSERT_TRUE(unusable.IsUnusable());
+        reason = unusable.Reason();
         player.Restart();
         player.WaitForMain();
         texts = player.DismissAll();
+    }
+    {
+        const FullDisk disk(0);
         std::ranges::copy(PlayAndSave(player), std::back_inserter(texts));
     }
     EXPECT_THAT(texts, Contains(HasSubstr(reason)).Times(1));
-    EXPECT_THAT(texts, Not(Contains(HasSubstr("couldn't read"))));
-    EXPECT_THAT(texts, Not(Contains(HasSubstr(message))));
-    EXPECT_EQ(CountOf(player.Device().Log().text, reason), 1);
-    EXPECT_EQ(player.Vars().gems, 7);
-    EXPECT_EQ(player.Vars().currentChapter, 3);
-
-    const double money = player.Money();
-    EXPECT_GT(money, 0);
-    player.ComeBackAfter(0);
-    EXPECT_EQ(player.Money(), money);
-    EXPECT_EQ(player.Vars().gems, 7);
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("damaged")));
-    }
+    EXPECT_THAT(texts, Contains(HasSubstr(message)).Times(1));
 }
 
 } // namespace

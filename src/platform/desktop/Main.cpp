@@ -81,7 +81,10 @@ void Play(const LaunchOptions& options, const ApplicationFactory& makeApplicatio
                                   debugOutput);
     SdlWindow window(
         {.title = DescribeApplication().name, .size = options.size, .remembered = memory.Recall()});
-    const DataFolder dataFolder(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder);
+    // A folder that the player names is theirs: only the game's own files in it are made private.
+    const bool isGamesOwnFolder = options.dataFolder.empty();
+    const DataFolder dataFolder(isGamesOwnFolder ? DefaultDataFolder() : options.dataFolder,
+                                isGamesOwnFolder);
     window.Show();
 
     const std::unique_ptr<Speaker> speaker = OpenMixerSpeaker();
@@ -121,6 +124,7 @@ void Report(const std::string& title, const char* reason) {
 } // namespace
 
 int Main(int argc, const char* const* argv, const ApplicationFactory& makeApplication) {
+    KeepNewFilesPrivate();
     CLI::App parser("Wickerlore, an idle tapping game");
     LaunchOptions options;
     DeclareLaunchOptions(parser, options);

@@ -1,3 +1,4 @@
+#include "platform/desktop/disk/DataFolder.h"
 #include "support/play/Commands.h"
 #include "support/play/Driver.h"
 
@@ -28,6 +29,7 @@ void AnswerCommands(wickerlore::play::Driver& driver) {
 } // namespace
 
 int main(int argc, char** argv) try {
+    platform::desktop::KeepNewFilesPrivate();
     wickerlore::play::DriverOptions options{.device = {.echoLog = true}};
     std::string saveFile;
     bool noAds = false;

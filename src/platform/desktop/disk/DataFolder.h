@@ -1,21 +1,32 @@
 #pragma once
 
-#include "platform/desktop/disk/PrivateFile.h"
+#include <filesystem>
 
 namespace platform::desktop {
 
-/// The folder of one player's data, made if need be and held against a second copy of the game. It and all it
-/// holds are made private to their owner, and so is every file that the process makes afterwards.
-/// Throws `StartupError` when it cannot be written to or is in use.
+/// Every file that the process makes from now on is its owner's alone, SQLite's own logs among them. Called
+/// once, at the start of the program.
+void KeepNewFilesPrivate();
+
+/// The folder of one player's data, made if need be and held against a second copy of the game. Holding it
+/// needs no new file in it, so that a folder that takes no writes still plays. Of what is in it, only the
+/// game's own files are made private to their owner; the player's files, folders and links keep their modes,
+/// and so does the folder itself, unless the game made it or it is the game's own (`isGamesOwn`), the folder
+/// that it uses when none is named.
+/// Throws `StartupError` when it cannot be made or opened, or is in use.
 class DataFolder {
 public:
-    explicit DataFolder(std::filesystem::path path);
+    explicit DataFolder(std::filesystem::path path, bool isGamesOwn = false);
+    ~DataFolder();
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
 
     [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
 
 private:
     std::filesystem::path _path;
-    PrivateFile _lock;
+    /// Open read-only on the folder itself, and locked for as long as this lives.
+    int _descriptor;
 };
 
 } // namespace platform::desktop

@@ -1,7 +1,6 @@
 #include "platform/desktop/disk/PrivateFile.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,7 +10,8 @@ namespace platform::desktop {
 PrivateFile::PrivateFile(const std::filesystem::path& path, Mode mode)
     : _descriptor(open(path.c_str(),
                        O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::Append ? O_APPEND : O_TRUNC),
-                       S_IRUSR | S_IWUSR)) {}
+                       S_IRUSR | S_IWUSR)),
+      _openError(_descriptor < 0 ? errno : 0) {}
 
 PrivateFile::~PrivateFile() {
     if (IsOpen()) {
@@ -21,6 +21,8 @@ PrivateFile::~PrivateFile() {
 
 bool PrivateFile::Write(std::string_view bytes) {
     while (!bytes.empty()) {
+        // A write that takes nothing sets no error of its own.
+        errno = 0;
         const ssize_t written = write(_descriptor, bytes.data(), bytes.size());
         if (written > 0) {
             bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -33,11 +35,6 @@ bool PrivateFile::Write(std::string_view bytes) {
 
 bool PrivateFile::Sync() {
     return fsync(_descriptor) == 0;
-}
-
-bool PrivateFile::TryLock() {
-    // A file system without locks is no reason to refuse to run.
-    return flock(_descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
 } // namespace platform::desktop

@@ -16,16 +16,16 @@ public:
     PrivateFile& operator=(const PrivateFile&) = delete;
 
     [[nodiscard]] bool IsOpen() const { return _descriptor >= 0; }
+    /// Why it could not be opened, in `errno`'s terms; 0 when it is open.
+    [[nodiscard]] int OpenError() const { return _openError; }
 
     [[nodiscard]] bool Write(std::string_view bytes);
     /// Waits until what was written is on the disk.
     [[nodiscard]] bool Sync();
 
-    /// Takes the lock of the file for the life of this object. False when someone else holds it.
-    [[nodiscard]] bool TryLock();
-
 private:
     int _descriptor;
+    int _openError = 0;
 };
 
 } // namespace platform::desktop

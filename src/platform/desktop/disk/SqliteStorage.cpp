@@ -37,24 +37,43 @@ public:
 
     [[nodiscard]] bool IsSqlError() const { return _code == SQLITE_ERROR; }
 
-    /// Names the cause in the system's words. Where the folder or the file refuses to be changed, that is the
-    /// cause, whatever SQLite saw last: it may have tried something else after the refusal.
+    /// Names the cause in the system's words, and what refused: the folder, or else the file or one of its
+    /// logs. Where one of them refuses to be changed, that is the cause, whatever SQLite saw last: it may
+    /// have tried something else after the refusal.
     [[nodiscard]] StoreFailure Of(const fs::path& file) const {
-        const fs::path folder = file.parent_path();
+        fs::path refusing = file.parent_path();
         int systemError = _systemError;
-        if (_code != SQLITE_FULL && (access(folder.c_str(), W_OK) != 0 ||
-                                     (access(file.c_str(), R_OK | W_OK) != 0 && errno != ENOENT))) {
-            systemError = errno;
+        if (_code != SQLITE_FULL) {
+            if (const int refusal = RefusalOf(refusing)) {
+                systemError = refusal;
+            } else {
+                for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+                    const fs::path part = file.string() + suffix;
+                    if (const int fileRefusal = RefusalOf(part)) {
+                        systemError = fileRefusal;
+                        refusing = part;
+                        break;
+                    }
+                }
+            }
         }
         // A file that may grow no further is out of room as well.
         const bool isDiskFull =
             _code == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
         const std::string cause =
             systemError != 0 ? std::error_code(systemError, std::generic_category()).message() : what();
-        return {.reason = fmt::format("{}: {}", folder.string(), cause), .isDiskFull = isDiskFull};
+        return {.reason = fmt::format("{}: {}", refusing.string(), cause), .isDiskFull = isDiskFull};
     }
 
 private:
+    /// Why the process may not change what the path names, or 0 when it may or nothing is there.
+    [[nodiscard]] static int RefusalOf(const fs::path& path) {
+        if (access(path.c_str(), R_OK | W_OK) == 0 || errno == ENOENT) {
+            return 0;
+        }
+        return errno;
+    }
+
     int _code;
     int _systemError;
 };
@@ -101,6 +120,7 @@ public:
     Database(const fs::path& file, Use use) {
         constexpr int busyTimeoutMs = 250;
         sqlite3* connection = nullptr;
+        errno = 0;
         const int code =
             use == Use::ReadingUnchanging
                 ? sqlite3_open_v2(FileUri(file, "immutable=1").c_str(), &connection,
@@ -132,7 +152,7 @@ public:
             return values;
         }
         const Statement rows = PrepareEntries();
-        while (Checked(sqlite3_step(rows.get())) == SQLITE_ROW) {
+        while (Checked([&] { return sqlite3_step(rows.get()); }) == SQLITE_ROW) {
             const bool isBlob = sqlite3_column_type(rows.get(), 1) == SQLITE_BLOB;
             values[ColumnBytes(rows, 0)] = {.kind = isBlob ? StoredValue::Kind::ObjectGraph
                                                            : StoredValue::Kind::Text,
@@ -151,6 +171,14 @@ public:
     }
 
 private:
+    /// Runs one call of SQLite's and throws if it failed.
+    template <typename Call>
+    int Checked(Call call) const {
+        // A failure that leaves no error of its own must not take up one left by an earlier call.
+        errno = 0;
+        return Checked(call());
+    }
+
     int Checked(int code) const {
         if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) {
             // SQLite does not keep the error of every call that it makes, such as its writes to the log.
@@ -162,12 +190,12 @@ private:
     }
 
     void Execute(const char* sql) {
-        Checked(sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr));
+        Checked([&] { return sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr); });
     }
 
     [[nodiscard]] Statement Prepare(const char* sql) {
         sqlite3_stmt* statement = nullptr;
-        Checked(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr));
+        Checked([&] { return sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr); });
         return Statement(statement);
     }
 
@@ -182,19 +210,23 @@ private:
 
     [[nodiscard]] std::string FirstValueOf(const char* sql) {
         const Statement query = Prepare(sql);
-        Checked(sqlite3_step(query.get()));
+        Checked([&] { return sqlite3_step(query.get()); });
         return ColumnBytes(query, 0);
     }
 
     void Insert(const std::string& key, const StoredValue& value) {
         const Statement insert = Prepare("INSERT INTO entries (key, value) VALUES (?, ?)");
         const std::string& bytes = value.bytes;
-        Checked(sqlite3_bind_text64(insert.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8));
-        Checked(
-            value.kind == StoredValue::Kind::Text
-                ? sqlite3_bind_text64(insert.get(), 2, bytes.data(), bytes.size(), SQLITE_STATIC, SQLITE_UTF8)
-                : sqlite3_bind_blob64(insert.get(), 2, bytes.data(), bytes.size(), SQLITE_STATIC));
-        Checked(sqlite3_step(insert.get()));
+        Checked([&] {
+            return sqlite3_bind_text64(insert.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        });
+        Checked([&] {
+            return value.kind == StoredValue::Kind::Text
+                       ? sqlite3_bind_text64(insert.get(), 2, bytes.data(), bytes.size(), SQLITE_STATIC,
+                                             SQLITE_UTF8)
+                       : sqlite3_bind_blob64(insert.get(), 2, bytes.data(), bytes.size(), SQLITE_STATIC);
+        });
+        Checked([&] { return sqlite3_step(insert.get()); });
     }
 
     Owned<sqlite3, sqlite3_close> _connection;
@@ -357,7 +389,7 @@ private:
         // Under a lax umask SQLite would make the file readable by all, and it gives its logs the permissions
         // that the file has.
         if (const PrivateFile made(_file, PrivateFile::Mode::Append); !made.IsOpen()) {
-            throw DatabaseError(SQLITE_CANTOPEN, errno);
+            throw DatabaseError(SQLITE_CANTOPEN, made.OpenError());
         }
         _database = std::make_unique<Database>(_file, Database::Use::Writing);
         return *_database;
