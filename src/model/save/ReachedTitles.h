@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,16 +28,16 @@ public:
 
     ReachedTitles() = default;
 
-    /// The ranges as a record held them, in any order, overlapping or not. Until the sweep has made them
-    /// sound, only `Ranges`, `Held` and `Sound` may be asked of them.
-    [[nodiscard]] static ReachedTitles Restore(std::vector<Range> ranges);
+    /// The titles that play can give, from the ranges as a record held them, in any order, overlapping or
+    /// not: each index from 1 to `lastKept` that they hold, once.
+    [[nodiscard]] static ReachedTitles Restore(std::span<const Range> ranges);
 
-    /// The indices from `lowest` to `highest` that the ranges hold, sorted and each once.
-    [[nodiscard]] ReachedTitles Sound(double lowest, double highest) const;
+    /// Whether `Restore` keeps every index that the ranges hold, each as often as they hold it: only their
+    /// order and their form may change.
+    [[nodiscard]] static bool IsSound(std::span<const Range> ranges);
 
-    /// How many indices the ranges hold, counting each as often as it is held. Not a number for a range with
-    /// a bound that is none.
-    [[nodiscard]] double Held() const;
+    /// The first ranges, "1-3, 0, 5": a broken record may hold very many.
+    [[nodiscard]] static std::string Describe(std::span<const Range> ranges);
 
     /// An index with a fraction, from an offset that no overflow reached, names the title of its whole part.
     [[nodiscard]] bool Contains(double index) const;
@@ -51,8 +53,6 @@ public:
     bool operator==(const ReachedTitles&) const = default;
 
 private:
-    explicit ReachedTitles(std::vector<Range> ranges) : _ranges(std::move(ranges)) {}
-
     std::vector<Range> _ranges;
 };
 

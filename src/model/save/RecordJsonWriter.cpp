@@ -4,6 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
 namespace wickerlore::RecordJson {
 namespace {
 
@@ -42,13 +47,22 @@ public:
         return object;
     }
 
-    /// [first, last] for each range.
+    /// [first, last] for each range, written as text at once: a long game holds tens of thousands of them.
     static Json Value(const ReachedTitles& titles) {
-        Json list = Json::array();
-        for (const ReachedTitles::Range& range : titles.Ranges()) {
-            list.push_back(Json::array({Value(range.first), Value(range.last)}));
+        const auto& ranges = titles.Ranges();
+        std::string text;
+        constexpr std::size_t widestRange = 18;
+        text.reserve(2 + ranges.size() * widestRange);
+        text += '[';
+        for (const ReachedTitles::Range& range : ranges) {
+            text += text.size() == 1 ? "[" : ",[";
+            AppendIndex(text, range.first);
+            text += ',';
+            AppendIndex(text, range.last);
+            text += ']';
         }
-        return list;
+        text += ']';
+        return SafeJson::Verbatim(text);
     }
 
     static Json Value(const OffsetNumber& number) {
@@ -86,6 +100,12 @@ public:
 
     void operator()(const char* key, bool field, SavedKeys::AsDigit) { _object[key] = field ? 1 : 0; }
 
+    void operator()(const char* key, const OffsetNumber& field,
+                    SavedKeys::KeysBeside<const UnknownKeys> beside) {
+        Json& object = _object[key] = Value(field);
+        PutBack(beside.keys, object);
+    }
+
     void operator()(const char* key, const auto& field, SavedKeys::BlankWhenNone) {
         _object[key] = field ? Value(*field) : Json("");
     }
@@ -107,9 +127,24 @@ private:
         return object;
     }
 
+    /// A known key among them holds an object of a class that a later version has, and it stays there.
     static void PutBack(const UnknownKeys& keys, Json& object) {
         for (const auto& [key, text] : keys) {
-            object.emplace(key, SafeJson::Verbatim(text));
+            object[key] = SafeJson::Verbatim(text);
+        }
+    }
+
+    /// A title's index is whole, and far within the range that a double holds exactly.
+    static void AppendIndex(std::string& text, double index) {
+        constexpr std::size_t digits = 24;
+        std::array<char, digits> buffer{};
+        const double largestExact = 9007199254740992; // 2^53
+        if (index == std::floor(index) && std::abs(index) <= largestExact) {
+            const auto end =
+                std::to_chars(buffer.begin(), buffer.end(), static_cast<std::int64_t>(index)).ptr;
+            text.append(buffer.begin(), end);
+        } else {
+            text += SafeJson::Dump(SafeJson::Number(index));
         }
     }
 
