@@ -3,6 +3,8 @@
 #include "utils/Maths.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 
@@ -78,6 +80,7 @@ bool ReachedTitles::Contains(double index) const {
 
 bool ReachedTitles::Insert(double index) {
     const double title = TitleOf(index);
+    _text.reset();
     const auto next = std::ranges::lower_bound(_ranges, title, {}, &Range::last);
     if (next != _ranges.end() && next->first <= title) {
         return false;
@@ -95,6 +98,41 @@ bool ReachedTitles::Insert(double index) {
         _ranges.insert(next, {.first = title, .last = title});
     }
     return true;
+}
+
+void ReachedTitles::Clear() {
+    _ranges.clear();
+    _text.reset();
+}
+
+const std::vector<std::uint8_t>& ReachedTitles::Text() const {
+    if (!_text) {
+        constexpr std::size_t widestRange = 16;
+        std::vector<std::uint8_t> text;
+        text.reserve(2 + _ranges.size() * widestRange);
+        const auto append = [&text](double index) {
+            // Every index is whole and below a million.
+            constexpr std::size_t digits = 24;
+            std::array<char, digits> buffer{};
+            char* end =
+                std::to_chars(buffer.data(), buffer.data() + digits, static_cast<std::int64_t>(index)).ptr;
+            text.insert(text.end(), buffer.data(), end);
+        };
+        text.push_back('[');
+        for (const Range& range : _ranges) {
+            if (text.size() > 1) {
+                text.push_back(',');
+            }
+            text.push_back('[');
+            append(range.first);
+            text.push_back(',');
+            append(range.last);
+            text.push_back(']');
+        }
+        text.push_back(']');
+        _text = std::make_shared<const std::vector<std::uint8_t>>(std::move(text));
+    }
+    return *_text;
 }
 
 std::size_t ReachedTitles::Count() const {

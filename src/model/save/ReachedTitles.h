@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -45,15 +47,21 @@ public:
     bool Insert(double index);
     /// The number of titles.
     [[nodiscard]] std::size_t Count() const;
-    void Clear() { _ranges.clear(); }
+    void Clear();
 
     /// Sorted, apart and not touching.
     [[nodiscard]] const std::vector<Range>& Ranges() const { return _ranges; }
 
-    bool operator==(const ReachedTitles&) const = default;
+    /// The ranges as the JSON text of a list of [first, last] pairs, "[[1,3],[5,5]]". Kept until the titles
+    /// change: a long game writes tens of thousands of ranges at every save, and gains a title now and then.
+    [[nodiscard]] const std::vector<std::uint8_t>& Text() const;
+
+    bool operator==(const ReachedTitles& other) const { return _ranges == other._ranges; }
 
 private:
     std::vector<Range> _ranges;
+    /// Shared by copies until one of them changes.
+    mutable std::shared_ptr<const std::vector<std::uint8_t>> _text;
 };
 
 } // namespace wickerlore

@@ -4,11 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <charconv>
-#include <cmath>
-#include <cstdint>
-
 namespace wickerlore::RecordJson {
 namespace {
 
@@ -47,23 +42,8 @@ public:
         return object;
     }
 
-    /// [first, last] for each range, written as text at once: a long game holds tens of thousands of them.
-    static Json Value(const ReachedTitles& titles) {
-        const auto& ranges = titles.Ranges();
-        std::string text;
-        constexpr std::size_t widestRange = 18;
-        text.reserve(2 + ranges.size() * widestRange);
-        text += '[';
-        for (const ReachedTitles::Range& range : ranges) {
-            text += text.size() == 1 ? "[" : ",[";
-            AppendIndex(text, range.first);
-            text += ',';
-            AppendIndex(text, range.last);
-            text += ']';
-        }
-        text += ']';
-        return SafeJson::Verbatim(text);
-    }
+    /// Written as text at once: a long game holds tens of thousands of ranges.
+    static Json Value(const ReachedTitles& titles) { return Json::binary(titles.Text()); }
 
     static Json Value(const OffsetNumber& number) {
         return Tagged(number.SavedFields(), SavedKeys::offsetNumberClass);
@@ -131,20 +111,6 @@ private:
     static void PutBack(const UnknownKeys& keys, Json& object) {
         for (const auto& [key, text] : keys) {
             object[key] = SafeJson::Verbatim(text);
-        }
-    }
-
-    /// A title's index is whole, and far within the range that a double holds exactly.
-    static void AppendIndex(std::string& text, double index) {
-        constexpr std::size_t digits = 24;
-        std::array<char, digits> buffer{};
-        const double largestExact = 9007199254740992; // 2^53
-        if (index == std::floor(index) && std::abs(index) <= largestExact) {
-            const auto end =
-                std::to_chars(buffer.begin(), buffer.end(), static_cast<std::int64_t>(index)).ptr;
-            text.append(buffer.begin(), end);
-        } else {
-            text += SafeJson::Dump(SafeJson::Number(index));
         }
     }
 

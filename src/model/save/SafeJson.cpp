@@ -199,6 +199,23 @@ private:
     nlohmann::detail::serializer<Json> _leaves;
 };
 
+/// Room for a key and a value that is not verbatim, in most records.
+constexpr std::size_t smallValueBytes = 32;
+
+std::size_t VerbatimBytes(const Json& value) {
+    if (value.is_binary()) {
+        return value.get_binary().size();
+    }
+    std::size_t bytes = 0;
+    if (value.is_structured()) {
+        for (const Json& element : value) {
+            bytes +=
+                VerbatimBytes(element) + (element.is_structured() ? element.size() * smallValueBytes : 0);
+        }
+    }
+    return bytes;
+}
+
 } // namespace
 
 std::string Clean(std::string_view text) {
@@ -253,6 +270,8 @@ std::optional<Json> Parse(std::string_view text, std::string* cleaned, std::size
 
 std::string Dump(const Json& value) {
     std::string text;
+    // A record's text is mostly its verbatim values, and growing it step by step would copy them again.
+    text.reserve(VerbatimBytes(value) + value.size() * smallValueBytes);
     VerbatimWriter(text).Write(value);
     return text;
 }
