@@ -11,9 +11,7 @@
 #include "player/UserData.h"
 #include "support/play/Player.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -162,18 +160,7 @@ void Save(benchmark::State& state, const UserStructure& save) {
 
 /// The same bytes as the record's save text, written to a new file and synced.
 void WriteAndSync(benchmark::State& state, const UserStructure& save, const std::filesystem::path& folder) {
-    const std::string bytes = UserData::SerializeUserData(save);
-    const std::filesystem::path file = folder / "wickerlore-bench-save";
-    for (auto _ : state) {
-        const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (descriptor < 0 ||
-            ::write(descriptor, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-            ::fsync(descriptor) != 0) {
-            state.SkipWithError("cannot write the file");
-        }
-        ::close(descriptor);
-    }
-    std::filesystem::remove(file);
+    bench::WriteAndSync(state, UserData::SerializeUserData(save), folder);
 }
 
 /// Beside the store, in the folder that the game saves to.

@@ -3,6 +3,9 @@
 #include "core/App.h"
 #include "core/display/ScreenSizer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace bench {
 namespace {
 
@@ -10,6 +13,20 @@ constexpr double fullIncome = 1000;
 constexpr double clearOfTheBottomRow = 120;
 
 } // namespace
+
+void WriteAndSync(benchmark::State& state, const std::string& bytes, const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "wickerlore-bench-save";
+    for (auto _ : state) {
+        const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (descriptor < 0 ||
+            ::write(descriptor, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+            ::fsync(descriptor) != 0) {
+            state.SkipWithError("cannot write the file");
+        }
+        ::close(descriptor);
+    }
+    std::filesystem::remove(file);
+}
 
 wickerlore::play::DriverOptions ScreenOptions() {
     wickerlore::play::DriverOptions options;

@@ -3,6 +3,11 @@
 #include "support/play/Driver.h"
 #include "support/play/Saves.h"
 
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
 /// What the game's measures start from.
 namespace bench {
 
@@ -14,6 +19,10 @@ inline constexpr double busyChapter = 10'000;
 
 /// A player with so much income that every second throws the most particles.
 [[nodiscard]] wickerlore::UserStructure Busy(double chapter = busyChapter);
+
+/// Writes the bytes to a new file in the folder and syncs it, once an iteration: what a save can cost at
+/// least.
+void WriteAndSync(benchmark::State& state, const std::string& bytes, const std::filesystem::path& folder);
 
 /// A point of the scene, clear of the list and the bottom row.
 [[nodiscard]] engine::Point ScenePoint();

@@ -37,7 +37,9 @@ std::vector<std::string_view> UnknownValues(const UserStructure& user) {
     }
     for (const auto& [characterID, vars] : user.appVars.characterVars) {
         add(vars->unknownKeys);
+        add(vars->playerCharacter.unknownKeys);
         add(vars->currencies.unknownKeys);
+        add(vars->currencies.mainCurrencyUnknownKeys);
         add(vars->statistics.unknownKeys);
         add(vars->multipliers.unknownKeys);
         if (vars->currentAction) {
@@ -57,7 +59,11 @@ void CheckAcceptedRecord(const UserStructure& user) {
     CheckRules(user.pelmora);
 
     const std::string saved = UserData::SerializeUserData(user);
-    Require(saved.size() <= SafeJson::maxBytes, "what the game saves is within the bound that it reads");
+    const auto bounded = UserData::SerializeWithin(user);
+    Require(bounded.text.has_value() && bounded.text->size() <= SafeJson::maxBytes,
+            "what the game loads, it can save within the bound");
+    Require(saved.size() > SafeJson::maxBytes || *bounded.text == saved,
+            "a text within the bound is saved whole");
     Require(SafeJson::Clean(saved) == saved, "what the game saves is read as it stands");
     const auto loaded = UserData::DeserializeUserData(saved);
     Require(loaded.has_value(), "what the game saves, it can load");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Enums.h"
+#include "model/save/UnknownKeys.h"
 
 #include <limits>
 #include <string>
@@ -20,6 +21,8 @@ struct Character {
     double experience = 0;
     double level = 0;
     Species species = Species::Other;
+    /// Stored keys that another version of the game wrote.
+    UnknownKeys unknownKeys;
 
     // Set by a battle and never saved.
     double attackDamage = notInBattle;

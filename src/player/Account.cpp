@@ -15,6 +15,7 @@
 #include "online/PelmoraAPI.h"
 #include "platform/Device.h"
 #include "player/AccountFailures.h"
+#include "player/BoundedSave.h"
 #include "player/Grants.h"
 #include "player/PushUpdates.h"
 #include "player/UserData.h"
@@ -254,9 +255,9 @@ void FacebookAccountFound(const std::string& email, const std::string& password,
 }
 
 void UploadUserAccount(const std::string& email, const std::string& password, bool attemptingManualResync) {
-    Request request =
-        AccountRequest("UploadUserAccount",
-                       {.r = Operation::Upload, .e = email, .p = password, .ud = SerializeUserData(User())});
+    Request request = AccountRequest(
+        "UploadUserAccount",
+        {.r = Operation::Upload, .e = email, .p = password, .ud = BoundedSaveText(User()).value_or("")});
     request.userMustBeLoggedIn = true;
     request.blockInteraction = attemptingManualResync;
 

@@ -44,15 +44,20 @@ LocalStore::Contents LocalStore::Read() {
 }
 
 LocalStore::Written LocalStore::Write(const UserStructure& user, Form form) {
-    StoredValue value =
-        form == Form::OlderObjectGraph
-            ? StoredValue{.kind = StoredValue::Kind::ObjectGraph, .bytes = ObjectGraph::Encode(user)}
-            : StoredValue{.kind = StoredValue::Kind::Text, .bytes = UserData::SerializeUserData(user)};
-    if (value.bytes.size() > SafeJson::maxBytes) {
-        return {.wasTooLarge = true};
+    StoredValue value;
+    std::vector<UserData::LeftOut> leftOut;
+    if (form == Form::OlderObjectGraph) {
+        value = {.kind = StoredValue::Kind::ObjectGraph, .bytes = ObjectGraph::Encode(user)};
+    } else {
+        UserData::BoundedText text = UserData::SerializeWithin(user);
+        leftOut = std::move(text.leftOut);
+        value.bytes = std::move(text.text).value_or("");
+    }
+    if (value.bytes.empty() || value.bytes.size() > SafeJson::maxBytes) {
+        return {.wasTooLarge = true, .leftOut = std::move(leftOut)};
     }
     _store->Set(userKey, std::move(value));
-    return {.isStored = _store->Flush()};
+    return {.isStored = _store->Flush(), .leftOut = std::move(leftOut)};
 }
 
 void LocalStore::Clear() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "model/save/RecordSweep.h"
+#include "model/save/SaveText.h"
 #include "model/save/UserStructure.h"
 #include "platform/Storage.h"
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform {
 class Files;
@@ -39,9 +41,11 @@ public:
     /// False when nothing was stored; what the store held before is then still there.
     struct Written {
         bool isStored = false;
-        /// The value would pass the bound that reading holds to, so it was not offered to the device: the
-        /// next start would refuse it.
+        /// Even the game's own values would pass the bound of the save text, so nothing was offered to the
+        /// device.
         bool wasTooLarge = false;
+        /// What the text left out to keep within the bound: values that are not the game's own.
+        std::vector<UserData::LeftOut> leftOut;
 
         explicit operator bool() const { return isStored; }
     };

@@ -11,6 +11,7 @@
 #include "online/AnalyticsTracker.h"
 #include "platform/Device.h"
 #include "player/Account.h"
+#include "player/BoundedSave.h"
 #include "player/DeviceCode.h"
 #include "player/LocalStore.h"
 #include "ui/popups/PopUpsManager.h"
@@ -115,6 +116,7 @@ LocalStore::Written WriteToDevice() {
         App::CurrentMode() == Mode::Debug && App::State().saveBogusData
             ? saving.store.Write(SampleRecord(), LocalStore::Form::OlderObjectGraph)
             : saving.store.Write(User());
+    TraceLeftOut(written.leftOut);
     if (written.wasTooLarge) {
         saving.tooLarge.Note(tooLargeMessage);
     } else if (!written) {

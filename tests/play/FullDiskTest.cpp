@@ -98,18 +98,20 @@ TEST(FullDisk, TheGameStartsOnOneAndSavesAgainOnceThereIsRoom) {
     EXPECT_EQ(player.Vars().gems, 7);
 }
 
-TEST(GrownSave, IsToldOnceTheLastSaveStaysAndTheGamePlaysOn) {
+TEST(GrownSave, LeavesOutWhatIsNotTheGamesOwnAndKeepsSaving) {
     Player player(ReturningPlayer());
-    const std::string stored = UserData::SerializeUserData(player.Stored());
     UserData::User().appVars.unknownKeys["filler"] = '"' + std::string(SafeJson::maxBytes, 'x') + '"';
+    UserData::User().appVars.unknownKeys["note"] = "1";
     const double money = player.Money();
 
     const std::vector<std::string> texts = PlayAndSave(player);
-    EXPECT_THAT(texts, Contains(HasSubstr("too large to save")).Times(1));
+    EXPECT_THAT(texts, Not(Contains(HasSubstr("too large to save"))));
     EXPECT_THAT(texts, Not(Contains(HasSubstr(message))));
     EXPECT_GT(player.Money(), money);
     player.Quit();
-    EXPECT_EQ(UserData::SerializeUserData(player.Stored()), stored);
+    UserStructure stored = player.Stored();
+    EXPECT_GT(play::Hero(stored).currencies.mainCurrency.Value(), money);
+    EXPECT_THAT(stored.appVars.unknownKeys, testing::ElementsAre(testing::Pair("note", "1")));
 }
 
 /// Plays, saves and checks whether that save reached the stand-in as an upload.
@@ -125,7 +127,7 @@ void ExpectUpload(Player& player, standin::AccountServer& server, bool expected)
     EXPECT_EQ(uploaded, expected);
 }
 
-TEST(GrownSave, IsNotUploadedOverTheAccountsCopyEither) {
+TEST(GrownSave, IsStillUploaded) {
     standin::AccountServer server;
     UserStructure save = ReturningPlayer();
     save.pelmora = {.uniqueID = "u1",
@@ -141,7 +143,7 @@ TEST(GrownSave, IsNotUploadedOverTheAccountsCopyEither) {
     ExpectUpload(player, server, true);
 
     UserData::User().appVars.unknownKeys["filler"] = '"' + std::string(SafeJson::maxBytes, 'x') + '"';
-    ExpectUpload(player, server, false);
+    ExpectUpload(player, server, true);
     player.DismissAll();
 }
 

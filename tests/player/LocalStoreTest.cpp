@@ -92,18 +92,32 @@ UserStructure RecordOfLength(std::size_t length) {
     return user;
 }
 
-TEST_F(LocalStoreTest, TheWriterHoldsToTheReadersBound) {
+TEST_F(LocalStoreTest, TheWriterHoldsToTheBoundByLeavingOutWhatIsNotTheGamesOwn) {
     LocalStore store = Open();
     ASSERT_TRUE(store.Write(RecordOfLength(SafeJson::maxBytes)));
     const auto longest = Open().Read();
     ASSERT_TRUE(longest.user);
     EXPECT_EQ(UserData::SerializeUserData(*longest.user).size(), SafeJson::maxBytes);
 
-    ASSERT_TRUE(store.Write({.appVars = {.gems = 5}}));
     const auto tooLong = store.Write(RecordOfLength(SafeJson::maxBytes + 1));
-    EXPECT_FALSE(tooLong);
-    EXPECT_TRUE(tooLong.wasTooLarge);
-    EXPECT_EQ(Open().Read().user.value().appVars.gems, 5);
+    EXPECT_TRUE(tooLong);
+    EXPECT_FALSE(tooLong.wasTooLarge);
+    const auto stored = Open().Read().user.value();
+    EXPECT_EQ(stored.appVars.gems, 6);
+    EXPECT_FALSE(stored.appVars.unknownKeys.contains("filler"));
+}
+
+TEST_F(LocalStoreTest, ASaveThatLoadsCanBeSavedAgain) {
+    // Read back, each bad byte takes three bytes; the record loads, and what is played after must be stored.
+    Store({.bytes = R"({"pelmora": {}, "appVars": {"gems": 3, "old": ")" + std::string(11'500'000, '\xFF') +
+                    R"(", "note": 1}})"});
+    auto read = Open().Read();
+    ASSERT_TRUE(read.user);
+    read.user->appVars.gems = 4;
+    ASSERT_TRUE(Open().Write(*read.user));
+    const auto stored = Open().Read().user.value();
+    EXPECT_EQ(stored.appVars.gems, 4);
+    EXPECT_THAT(stored.appVars.unknownKeys, testing::ElementsAre(testing::Pair("note", "1")));
 }
 
 } // namespace

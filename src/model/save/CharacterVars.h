@@ -42,6 +42,8 @@ struct CurrentAction {
 struct CharacterVars {
     struct Currencies {
         OffsetNumber mainCurrency;
+        /// Those of the stored "Main Currency" object.
+        UnknownKeys mainCurrencyUnknownKeys;
         UnknownKeys unknownKeys;
     };
     /// Tap and income are counted in units of the main currency's offset; risk is a percentage.

@@ -2,6 +2,7 @@
 
 #include "model/save/RecordJson.h"
 #include "model/save/SafeJson.h"
+#include "model/save/SaveText.h"
 #include "model/save/SavedKeys.h"
 
 #include <nlohmann/json.hpp>
@@ -262,7 +263,7 @@ std::string Encode(const UserStructure& user) {
 }
 
 std::optional<std::string> ToSaveText(std::string_view bytes) {
-    if (!bytes.starts_with(signature) || bytes.size() > SafeJson::maxBytes) {
+    if (!bytes.starts_with(signature) || bytes.size() > UserData::MaxReadBytes()) {
         return std::nullopt;
     }
     Decoder decoder(bytes.substr(signature.size()));

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,16 +30,16 @@ public:
 
     ReachedTitles() = default;
 
-    /// The ranges as a record held them, in any order, overlapping or not. Until the sweep has made them
-    /// sound, only `Ranges`, `Held` and `Sound` may be asked of them.
-    [[nodiscard]] static ReachedTitles Restore(std::vector<Range> ranges);
+    /// The titles that play can give, from the ranges as a record held them, in any order, overlapping or
+    /// not: each index from 1 to `lastKept` that they hold, once.
+    [[nodiscard]] static ReachedTitles Restore(std::span<const Range> ranges);
 
-    /// The indices from `lowest` to `highest` that the ranges hold, sorted and each once.
-    [[nodiscard]] ReachedTitles Sound(double lowest, double highest) const;
+    /// Whether `Restore` keeps every index that the ranges hold, each as often as they hold it: only their
+    /// order and their form may change.
+    [[nodiscard]] static bool IsSound(std::span<const Range> ranges);
 
-    /// How many indices the ranges hold, counting each as often as it is held. Not a number for a range with
-    /// a bound that is none.
-    [[nodiscard]] double Held() const;
+    /// The first ranges, "1-3, 0, 5": a broken record may hold very many.
+    [[nodiscard]] static std::string Describe(std::span<const Range> ranges);
 
     /// An index with a fraction, from an offset that no overflow reached, names the title of its whole part.
     [[nodiscard]] bool Contains(double index) const;
@@ -43,17 +47,21 @@ public:
     bool Insert(double index);
     /// The number of titles.
     [[nodiscard]] std::size_t Count() const;
-    void Clear() { _ranges.clear(); }
+    void Clear();
 
     /// Sorted, apart and not touching.
     [[nodiscard]] const std::vector<Range>& Ranges() const { return _ranges; }
 
-    bool operator==(const ReachedTitles&) const = default;
+    /// The ranges as the JSON text of a list of [first, last] pairs, "[[1,3],[5,5]]". Kept until the titles
+    /// change: a long game writes tens of thousands of ranges at every save, and gains a title now and then.
+    [[nodiscard]] const std::vector<std::uint8_t>& Text() const;
+
+    bool operator==(const ReachedTitles& other) const { return _ranges == other._ranges; }
 
 private:
-    explicit ReachedTitles(std::vector<Range> ranges) : _ranges(std::move(ranges)) {}
-
     std::vector<Range> _ranges;
+    /// Shared by copies until one of them changes.
+    mutable std::shared_ptr<const std::vector<std::uint8_t>> _text;
 };
 
 } // namespace wickerlore

@@ -33,16 +33,42 @@ std::string UnknownText(const Json& value, JsonPlace& place) {
     return text.empty() ? SafeJson::Dump(value) : std::string(text);
 }
 
-bool HasOnlyKnownClasses(const Json& value) {
-    if (!value.is_structured()) {
-        return true;
+/// The class that a stored object names, when it names one this version does not know: a later version's.
+std::optional<std::string> ForeignClass(const Json& value) {
+    if (!value.is_object()) {
+        return std::nullopt;
     }
     const auto tag = value.find(SavedKeys::classTag);
-    if (tag != value.end() && *tag != SavedKeys::offsetNumberClass && *tag != SavedKeys::characterClass) {
-        return false;
+    if (tag == value.end() || *tag == SavedKeys::offsetNumberClass || *tag == SavedKeys::characterClass) {
+        return std::nullopt;
     }
-    return std::all_of(value.begin(), value.end(), HasOnlyKnownClasses);
+    return SafeJson::AsText(*tag).value_or(SafeJson::Dump(*tag));
 }
+
+/// A value as a mend describes it: "Moon", [object], none.
+std::string Describe(const Json& value) {
+    if (value.is_null()) {
+        return "none";
+    }
+    if (value.is_string()) {
+        return '"' + value.get<std::string>() + '"';
+    }
+    return value.is_structured() ? "[object]" : SafeJson::Dump(value);
+}
+
+std::string Describe(EnumWithTexts auto name) {
+    return '"' + std::string(ToText(name)) + '"';
+}
+
+template <EnumWithTexts E>
+std::string Describe(const std::optional<E>& name) {
+    return name ? Describe(*name) : "none";
+}
+
+template <typename T>
+constexpr bool isName = EnumWithTexts<T>;
+template <typename T>
+constexpr bool isName<std::optional<T>> = EnumWithTexts<T>;
 
 /// Takes out of a stored list the names for which `isKnown` fails.
 std::vector<std::string> TakeUnknownNames(Json& list, auto isKnown) {
@@ -74,50 +100,53 @@ AppVars::SetAside TakeUnknownEntries(Json& appVars) {
     };
 }
 
-/// Moves one object's keys into a struct. Every `Read` leaves its field alone and answers false when the
-/// value is of the wrong type. A class, so that the overloads all see one another.
+/// Moves the keys of stored objects into structs. Every `Read` leaves its field alone and answers false when
+/// the value is of the wrong type. One reader reads one record, and keeps the path from the game state to
+/// the key that it reads, so that it can say what it mended.
 class Reader {
 public:
+    explicit Reader(RecordSweep::Mends* mended) : _mended(mended) {}
+
     /// The format is loosely typed: a flag may be written as 0 or 1, and either kind as a text.
-    static bool Read(Json& value, bool& flag) {
+    bool Read(Json& value, bool& flag) {
         const auto read = ReadFlag(value);
         return read && Assign(flag, *read);
     }
     /// A text of digits reads as the number that it spells.
-    static bool Read(Json& value, double& number) {
+    bool Read(Json& value, double& number) {
         const auto read = SafeJson::AsNumber(value);
         return read && Assign(number, *read);
     }
 
-    static bool Read(Json& value, std::string& text) {
+    bool Read(Json& value, std::string& text) {
         return value.is_string() && Assign(text, value.get<std::string>());
     }
 
-    static bool Read(Json& value, FacebookID& ID) {
+    bool Read(Json& value, FacebookID& ID) {
         const auto read = AccountReplies::ReadFacebookID(SafeJson::AsText(value).value_or(""));
         return read && Assign(ID, *read);
     }
 
     template <EnumWithTexts E>
-    static bool Read(Json& value, E& name) {
+    bool Read(Json& value, E& name) {
         const auto read = FromText<E>(SafeJson::AsText(value).value_or(""));
         return read && Assign(name, *read);
     }
 
     template <typename T>
-    static bool Read(Json& value, std::optional<T>& field) {
+    bool Read(Json& value, std::optional<T>& field) {
         T read{};
         return Read(value, read) && Assign(field, std::move(read));
     }
 
     template <typename T>
-    static bool Read(Json& value, JsonPlace& place, std::optional<T>& field) {
+    bool Read(Json& value, JsonPlace& place, std::optional<T>& field) {
         T read{};
         return Read(value, place, read) && Assign(field, std::move(read));
     }
 
     template <typename T>
-    static bool Read(Json& list, std::vector<T>& elements) {
+    bool Read(Json& list, std::vector<T>& elements) {
         if (!list.is_array()) {
             return false;
         }
@@ -131,13 +160,14 @@ public:
     }
 
     template <typename T>
-    static bool Read(Json& list, JsonPlace& place, std::vector<T>& elements) {
+    bool Read(Json& list, JsonPlace& place, std::vector<T>& elements) {
         if (!list.is_array()) {
             return false;
         }
         elements.clear();
         for (std::size_t index = 0; index < list.size(); ++index) {
             JsonPlace elementPlace(place, index);
+            const Step step(_path, std::to_string(index));
             if (T element{}; Read(list[index], elementPlace, element)) {
                 elements.push_back(std::move(element));
             }
@@ -146,7 +176,7 @@ public:
     }
 
     template <typename T>
-    static bool Read(Json& object, std::map<std::string, T, std::less<>>& entries) {
+    bool Read(Json& object, std::map<std::string, T, std::less<>>& entries) {
         if (!object.is_object()) {
             return false;
         }
@@ -159,8 +189,9 @@ public:
     }
 
     /// Ranges of indices, or the names of the titles as earlier versions listed them. What is neither reads
-    /// as index 0, which names no title, so that the sweep drops it and says so.
-    static bool Read(Json& list, ReachedTitles& titles) {
+    /// as index 0, which names no title. Titles that play cannot give, or that are held twice, are dropped,
+    /// and that is a mend.
+    bool Read(Json& list, ReachedTitles& titles) {
         if (!list.is_array()) {
             return false;
         }
@@ -169,31 +200,44 @@ public:
         for (const Json& entry : list) {
             ranges.push_back(ReadTitles(entry).value_or(ReachedTitles::Range{}));
         }
-        titles = ReachedTitles::Restore(std::move(ranges));
+        titles = ReachedTitles::Restore(ranges);
+        if (!ReachedTitles::IsSound(ranges)) {
+            Mend(ReachedTitles::Describe(ranges), ReachedTitles::Describe(titles.Ranges()));
+        }
         return true;
     }
 
-    static bool Read(Json& object, OffsetNumber& number) {
+    /// The keys that the big number's saved fields lack go beside it.
+    bool Read(Json& object, JsonPlace& place, OffsetNumber& number, UnknownKeys& unknownKeys) {
         OffsetNumber::Fields fields;
-        JsonPlace nowhere({});
-        return ReadKeys(object, nowhere, fields) && Assign(number, OffsetNumber::Restore(fields));
+        if (!ReadKeys(object, place, fields)) {
+            return false;
+        }
+        object.erase(SavedKeys::classTag);
+        KeepUnknownKeys(object, place, unknownKeys);
+        number = OffsetNumber::Restore(fields);
+        return true;
     }
 
-    static bool Read(Json& object, Character& character) {
-        JsonPlace nowhere({});
-        return ReadKeys(object, nowhere, character);
-    }
-
-    static bool Read(Json& object, JsonPlace& place, SavedKeys::KeepsUnknownKeys auto& record) {
+    bool Read(Json& object, JsonPlace& place, SavedKeys::KeepsUnknownKeys auto& record) {
         return ReadKeys(object, place, record);
     }
 
     /// An action of an unknown type could never end, and the game would stand still under it.
-    static bool Read(Json& object, JsonPlace& place, CurrentAction& action) {
-        return object.is_object() && Read(object["type"], action.type) && ReadKeys(object, place, action);
+    bool Read(Json& object, JsonPlace& place, CurrentAction& action) {
+        if (!object.is_object()) {
+            return false;
+        }
+        if (Json& type = object["type"]; !Read(type, action.type)) {
+            if (!type.is_null()) {
+                Mend(Describe(type), "none");
+            }
+            return false;
+        }
+        return ReadKeys(object, place, action);
     }
 
-    static bool Read(Json& object, JsonPlace& place, AppVars& vars) {
+    bool Read(Json& object, JsonPlace& place, AppVars& vars) {
         if (!object.is_object()) {
             return false;
         }
@@ -204,40 +248,117 @@ public:
         return true;
     }
 
+    /// The game state's keys are named from the state itself: "characterVars.NHd69eSI.multiBuy".
+    bool Read(Json& object, JsonPlace& place, UserStructure& user) {
+        {
+            const Step step(_path, "pelmora");
+            JsonPlace account(place, "pelmora");
+            Json value = Take(object, "pelmora");
+            Read(value, account, user.pelmora);
+        }
+        JsonPlace appVars(place, "appVars");
+        Json value = Take(object, "appVars");
+        Read(value, appVars, user.appVars);
+        KeepUnknownKeys(object, place, user.unknownKeys);
+        return true;
+    }
+
     /// The character states need their keys, so `ReadCharacters` has read them already.
-    static bool Read(Json& /*object*/, decltype(AppVars::characterVars)& /*states*/) { return true; }
-
-    template <typename T>
-    void operator()(const char* key, T& field) {
-        Json value = Take(key);
-        if constexpr (HoldsRecords<T>::value) {
-            JsonPlace place(_place, key);
-            Read(value, place, field);
-        } else {
-            Read(value, field);
-        }
-    }
-
-    void operator()(const char* key, auto& field, SavedKeys::NullWhenEmpty) { (*this)(key, field); }
-
-    void operator()(const char* key, std::string& field, SavedKeys::Identifier) {
-        field = SafeJson::AsText(Take(key)).value_or("");
-    }
-
-    void operator()(const char* key, bool& field, SavedKeys::AsDigit) {
-        field = ReadFlag(Take(key)).value_or(false);
-    }
-
-    void operator()(const char* key, auto& field, SavedKeys::BlankWhenNone) {
-        if (Json value = Take(key); SafeJson::IsEmptyText(value)) {
-            field.reset();
-        } else {
-            Read(value, field);
-        }
-    }
+    bool Read(Json& /*object*/, decltype(AppVars::characterVars)& /*states*/) { return true; }
 
 private:
-    Reader(Json& object, JsonPlace& place) : _object(object), _place(place) {}
+    /// Adds a key to the path while it is read.
+    class Step {
+    public:
+        Step(std::string& path, std::string_view key) : _path(path), _length(path.size()) {
+            _path.append(_path.empty() ? "" : ".").append(key);
+        }
+        ~Step() { _path.resize(_length); }
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+    private:
+        std::string& _path;
+        std::size_t _length;
+    };
+
+    /// Reads one object's keys into `Record`.
+    template <typename Record>
+    class Keys {
+    public:
+        Keys(Reader& reader, Json& object, JsonPlace& place, Record& record)
+            : _reader(reader), _object(object), _place(place), _record(record) {}
+
+        template <typename T>
+        void operator()(const char* key, T& field) {
+            const Step step(_reader._path, key);
+            Json value = Take(_object, key);
+            if (KeptForeign(key, value)) {
+                return;
+            }
+            if constexpr (HoldsRecords<T>::value) {
+                JsonPlace place(_place, key);
+                _reader.Read(value, place, field);
+            } else if constexpr (isName<T>) {
+                // A name that a later version added. The value goes: the game cannot show what it lacks.
+                if (!value.is_null() && !_reader.Read(value, field)) {
+                    _reader.Mend(Describe(value), Describe(field));
+                }
+            } else {
+                _reader.Read(value, field);
+            }
+        }
+
+        void operator()(const char* key, auto& field, SavedKeys::NullWhenEmpty) { (*this)(key, field); }
+
+        void operator()(const char* key, std::string& field, SavedKeys::Identifier) {
+            field = SafeJson::AsText(Take(_object, key)).value_or("");
+        }
+
+        void operator()(const char* key, bool& field, SavedKeys::AsDigit) {
+            field = ReadFlag(Take(_object, key)).value_or(false);
+        }
+
+        void operator()(const char* key, auto& field, SavedKeys::BlankWhenNone) {
+            if (Json value = Take(_object, key); SafeJson::IsEmptyText(value)) {
+                field.reset();
+            } else {
+                // Put back, so that the plain way reads it, and mends it when it is unknown.
+                _object[key] = std::move(value);
+                (*this)(key, field);
+            }
+        }
+
+        void operator()(const char* key, OffsetNumber& field, SavedKeys::KeysBeside<UnknownKeys> beside) {
+            const Step step(_reader._path, key);
+            Json value = Take(_object, key);
+            if (!KeptForeign(key, value)) {
+                JsonPlace place(_place, key);
+                _reader.Read(value, place, field, beside.keys);
+            }
+        }
+
+    private:
+        /// An object of a class that a later version has, which stays where it stands, byte for byte, in
+        /// place of the key's value. The field keeps its default.
+        bool KeptForeign(const char* key, const Json& value) {
+            const auto foreign = ForeignClass(value);
+            if (!foreign) {
+                return false;
+            }
+            if constexpr (SavedKeys::KeepsUnknownKeys<Record>) {
+                JsonPlace place(_place, key);
+                _record.unknownKeys.insert_or_assign(key, UnknownText(value, place));
+                _reader.Mend("an object of the class \"" + *foreign + '"', "kept aside");
+            }
+            return true;
+        }
+
+        Reader& _reader;
+        Json& _object;
+        JsonPlace& _place;
+        Record& _record;
+    };
 
     static std::optional<bool> ReadFlag(const Json& value) {
         if (value.is_boolean()) {
@@ -272,28 +393,44 @@ private:
         return true;
     }
 
+    /// Null for a missing key. What is never taken is the object's unknown keys.
+    static Json Take(Json& object, const char* key) {
+        Json value = std::move(object[key]);
+        object.erase(key);
+        return value;
+    }
+
+    static void KeepUnknownKeys(const Json& object, JsonPlace& place, UnknownKeys& unknownKeys) {
+        for (const auto& [key, value] : object.get_ref<const Json::object_t&>()) {
+            JsonPlace unknown(place, key);
+            unknownKeys.emplace(key, UnknownText(value, unknown));
+        }
+    }
+
     template <typename Record>
-    static bool ReadKeys(Json& object, JsonPlace& place, Record& record) {
+    bool ReadKeys(Json& object, JsonPlace& place, Record& record) {
         if (!object.is_object()) {
             return false;
         }
-        Reader reader(object, place);
-        SavedKeys::List(record, reader);
+        Keys<Record> keys(*this, object, place, record);
+        SavedKeys::List(record, keys);
         if constexpr (SavedKeys::KeepsUnknownKeys<Record>) {
-            for (const auto& [key, value] : object.get_ref<Json::object_t&>()) {
-                JsonPlace unknown(place, key);
-                record.unknownKeys.emplace(key, UnknownText(value, unknown));
+            if constexpr (std::same_as<Record, Character>) {
+                // The writer names the class again.
+                object.erase(SavedKeys::classTag);
             }
+            KeepUnknownKeys(object, place, record.unknownKeys);
         }
         return true;
     }
 
-    static void ReadCharacters(Json& states, JsonPlace& place, AppVars& vars) {
+    void ReadCharacters(Json& states, JsonPlace& place, AppVars& vars) {
         if (!states.is_object()) {
             return;
         }
         for (auto& [characterID, state] : states.get_ref<Json::object_t&>()) {
             JsonPlace statePlace(place, characterID);
+            const Step step(_path, "characterVars." + characterID);
             if (!Data::IsPlayableCharacter(characterID)) {
                 vars.setAside.characterVars.emplace(characterID, UnknownText(state, statePlace));
             } else if (CharacterVars read = NewCharacterVars(characterID);
@@ -303,15 +440,15 @@ private:
         }
     }
 
-    /// Null for a missing key. What is never taken is the object's unknown keys.
-    Json Take(const char* key) {
-        Json value = std::move(_object[key]);
-        _object.erase(key);
-        return value;
+    /// A mend of the key being read.
+    void Mend(std::string was, std::string now) {
+        if (_mended != nullptr) {
+            _mended->push_back({.key = _path, .was = std::move(was), .now = std::move(now)});
+        }
     }
 
-    Json& _object;
-    JsonPlace& _place;
+    RecordSweep::Mends* _mended;
+    std::string _path;
 };
 
 void Tell(RecordSweep::Mends mends, RecordSweep::Mends* mended) {
@@ -325,7 +462,7 @@ void Tell(RecordSweep::Mends mends, RecordSweep::Mends* mended) {
 std::optional<AppVars> ReadAppVars(Json value, RecordSweep::Mends* mended, std::string_view text) {
     AppVars vars;
     JsonPlace place(text);
-    if (!HasOnlyKnownClasses(value) || !Reader::Read(value, place, vars)) {
+    if (!Reader(mended).Read(value, place, vars)) {
         return std::nullopt;
     }
     Tell(RecordSweep::Sweep(vars), mended);
@@ -334,13 +471,12 @@ std::optional<AppVars> ReadAppVars(Json value, RecordSweep::Mends* mended, std::
 
 std::optional<UserStructure> ReadUserStructure(Json value, std::string_view text,
                                                RecordSweep::Mends* mended) {
-    if (!value.is_object() || !value["pelmora"].is_object() || !value["appVars"].is_object() ||
-        !HasOnlyKnownClasses(value)) {
+    if (!value.is_object() || !value["pelmora"].is_object() || !value["appVars"].is_object()) {
         return std::nullopt;
     }
     UserStructure user;
     JsonPlace place(text);
-    Reader::Read(value, place, user);
+    Reader(mended).Read(value, place, user);
     Tell(RecordSweep::Sweep(user.appVars), mended);
     Tell(AccountSweep::Sweep(user.pelmora), mended);
     return user;
@@ -349,7 +485,7 @@ std::optional<UserStructure> ReadUserStructure(Json value, std::string_view text
 AccountVars ReadAccountVars(Json value, RecordSweep::Mends* mended) {
     AccountVars account;
     JsonPlace nowhere({});
-    Reader::Read(value, nowhere, account);
+    Reader(mended).Read(value, nowhere, account);
     Tell(AccountSweep::Sweep(account), mended);
     return account;
 }

@@ -42,14 +42,8 @@ public:
         return object;
     }
 
-    /// [first, last] for each range.
-    static Json Value(const ReachedTitles& titles) {
-        Json list = Json::array();
-        for (const ReachedTitles::Range& range : titles.Ranges()) {
-            list.push_back(Json::array({Value(range.first), Value(range.last)}));
-        }
-        return list;
-    }
+    /// Written as text at once: a long game holds tens of thousands of ranges.
+    static Json Value(const ReachedTitles& titles) { return Json::binary(titles.Text()); }
 
     static Json Value(const OffsetNumber& number) {
         return Tagged(number.SavedFields(), SavedKeys::offsetNumberClass);
@@ -86,6 +80,12 @@ public:
 
     void operator()(const char* key, bool field, SavedKeys::AsDigit) { _object[key] = field ? 1 : 0; }
 
+    void operator()(const char* key, const OffsetNumber& field,
+                    SavedKeys::KeysBeside<const UnknownKeys> beside) {
+        Json& object = _object[key] = Value(field);
+        PutBack(beside.keys, object);
+    }
+
     void operator()(const char* key, const auto& field, SavedKeys::BlankWhenNone) {
         _object[key] = field ? Value(*field) : Json("");
     }
@@ -107,9 +107,10 @@ private:
         return object;
     }
 
+    /// A known key among them holds an object of a class that a later version has, and it stays there.
     static void PutBack(const UnknownKeys& keys, Json& object) {
         for (const auto& [key, text] : keys) {
-            object.emplace(key, SafeJson::Verbatim(text));
+            object[key] = SafeJson::Verbatim(text);
         }
     }
 

@@ -37,24 +37,6 @@ std::string Describe(const OffsetNumber& number) {
                        fields.maximumOffsetReached ? ", at the maximum" : "");
 }
 
-/// The indices of the first ranges, "1-3, 0"; a broken record may hold very many.
-std::string Describe(const ReachedTitles& titles) {
-    constexpr std::size_t shown = 8;
-    const auto& ranges = titles.Ranges();
-    if (ranges.empty()) {
-        return "none";
-    }
-    std::string text;
-    for (std::size_t index = 0; index < std::min(ranges.size(), shown); ++index) {
-        const auto& [first, last] = ranges[index];
-        text += (index == 0 ? "" : ", ") + Maths::NumberText(first);
-        if (first != last) {
-            text += "-" + Maths::NumberText(last);
-        }
-    }
-    return ranges.size() > shown ? text + ", ..." : text;
-}
-
 std::string Describe(const std::optional<Scene>& scene) {
     return scene ? Describe(std::string(ToText(*scene))) : "none";
 }
@@ -177,16 +159,6 @@ double MultiBuyStep(double multiBuy) {
     return std::ranges::find(steps, multiBuy) != steps.end() ? multiBuy : 1;
 }
 
-/// Only a title that no play can give, or one held twice, is a mend: sorting the rest changes nothing.
-void SweepTitles(const std::string& path, ReachedTitles& titles, Mender& mender) {
-    ReachedTitles sound = titles.Sound(1, ReachedTitles::lastKept);
-    if (static_cast<double>(sound.Count()) == titles.Held()) {
-        titles = std::move(sound);
-    } else {
-        mender.Set(path, titles, sound);
-    }
-}
-
 void SweepCharacter(const std::string& characterID, CharacterVars& vars, Mender& mender) {
     const std::string path = "characterVars." + characterID;
     // The game looks things up by these, so the key that the state was stored under has the last word.
@@ -202,7 +174,6 @@ void SweepCharacter(const std::string& characterID, CharacterVars& vars, Mender&
                WholeWithin(vars.playerCharacter.level, 1, App::maxCharacterLevel));
     mender.Set(path + ".multiBuy", vars.multiBuy, MultiBuyStep(vars.multiBuy));
     SweepLevels(path + ".choiceUpgrades", vars.choiceUpgrades, UpgradeCap, mender);
-    SweepTitles(path + ".XAiresReached", vars.XAiresReached, mender);
 }
 
 /// A time that no true clock shows reads as never: a last save in the next century would send the player to

@@ -19,7 +19,6 @@
 /// - the current character can be played, the locale is a short code of letters, digits, "-" and "_" (this
 ///   build may lack it), each character state belongs to its key and has a scene to show, and no name holds a
 ///   control character;
-/// - a hero's milestone titles are titles that play can give, each held once.
 /// Unknown keys, set-aside entries and every sound value stay exactly as they were.
 namespace wickerlore::RecordSweep {
 

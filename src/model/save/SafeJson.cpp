@@ -76,16 +76,77 @@ Sequence FirstSequence(std::string_view text) {
     return {.length = sequence.length, .isValid = length > 0};
 }
 
-/// Appends a quoted text with each raw control character and each byte that is not UTF-8 replaced by U+FFFD.
+std::optional<unsigned> HexDigit(char digit) {
+    if (digit >= '0' && digit <= '9') {
+        return static_cast<unsigned>(digit - '0');
+    }
+    const char lower = static_cast<char>(digit | 0x20);
+    if (lower >= 'a' && lower <= 'f') {
+        return static_cast<unsigned>(lower - 'a' + 10);
+    }
+    return std::nullopt;
+}
+
+/// The UTF-16 unit that an escape "\uXXXX" at the start of `text` spells; none for any other text.
+std::optional<unsigned> EscapedUnit(std::string_view text) {
+    constexpr std::size_t length = 6;
+    if (text.size() < length || text[0] != '\\' || text[1] != 'u') {
+        return std::nullopt;
+    }
+    unsigned unit = 0;
+    for (const char digit : text.substr(2, 4)) {
+        const auto value = HexDigit(digit);
+        if (!value) {
+            return std::nullopt;
+        }
+        unit = unit * 16 + *value;
+    }
+    return unit;
+}
+
+bool IsHighSurrogate(unsigned unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(unsigned unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+/// How many bytes of the escape at the start of `text` are copied as they stand: a pair of surrogates is
+/// one character, while one without its partner stands for none, and is replaced. 0 for a lone surrogate.
+std::size_t EscapeLength(std::string_view text) {
+    constexpr std::size_t length = 6;
+    const auto unit = EscapedUnit(text);
+    if (!unit) {
+        // "\\" and its kin are two bytes; a backslash before anything else is copied alone.
+        return text.size() >= 2 && text[1] >= 0x20 && text[1] < 0x7F ? 2 : 1;
+    }
+    if (IsHighSurrogate(*unit)) {
+        const auto next = EscapedUnit(text.substr(length));
+        return next && IsLowSurrogate(*next) ? 2 * length : 0;
+    }
+    return IsLowSurrogate(*unit) ? 0 : length;
+}
+
+/// Appends a quoted text with each raw control character, each byte that is not UTF-8 and each escaped
+/// surrogate without its partner replaced by U+FFFD.
 void AppendText(std::string& out, std::string_view token) {
     constexpr std::string_view replacement = "\xEF\xBF\xBD";
-    const auto isPlain = [](char byte) { return byte >= 0x20 && byte < 0x7F; };
+    constexpr std::size_t escapeLength = 6;
+    const auto isPlain = [](char byte) { return byte >= 0x20 && byte < 0x7F && byte != '\\'; };
     while (!token.empty()) {
         // Nearly every byte is plain, and a run of them is copied at once.
         const auto plain = std::find_if_not(token.begin(), token.end(), isPlain);
         out.append(token.begin(), plain);
         token.remove_prefix(static_cast<std::size_t>(plain - token.begin()));
-        if (!token.empty()) {
+        if (token.empty()) {
+            break;
+        }
+        if (token.front() == '\\') {
+            const std::size_t length = EscapeLength(token);
+            out += length > 0 ? token.substr(0, length) : replacement;
+            token.remove_prefix(length > 0 ? length : escapeLength);
+        } else {
             const Sequence sequence = FirstSequence(token);
             out += sequence.isValid ? token.substr(0, sequence.length) : replacement;
             token.remove_prefix(sequence.length);
@@ -138,9 +199,32 @@ private:
     nlohmann::detail::serializer<Json> _leaves;
 };
 
+/// Room for a key and a value that is not verbatim, in most records.
+constexpr std::size_t smallValueBytes = 32;
+
+std::size_t VerbatimBytes(const Json& value) {
+    if (value.is_binary()) {
+        return value.get_binary().size();
+    }
+    std::size_t bytes = 0;
+    if (value.is_structured()) {
+        for (const Json& element : value) {
+            bytes +=
+                VerbatimBytes(element) + (element.is_structured() ? element.size() * smallValueBytes : 0);
+        }
+    }
+    return bytes;
+}
+
 } // namespace
 
 std::string Clean(std::string_view text) {
+    // A byte-order mark says nothing that UTF-8 needs said. The parser would skip it, but then each value's
+    // place in the text would be three bytes off.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(byteOrderMark)) {
+        text.remove_prefix(byteOrderMark.size());
+    }
     std::string clean;
     clean.reserve(text.size());
     std::ptrdiff_t depth = 0;
@@ -169,8 +253,8 @@ std::string Clean(std::string_view text) {
     return clean;
 }
 
-std::optional<Json> Parse(std::string_view text, std::string* cleaned) {
-    if (text.size() > maxBytes) {
+std::optional<Json> Parse(std::string_view text, std::string* cleaned, std::size_t maxLength) {
+    if (text.size() > maxLength) {
         return std::nullopt;
     }
     std::string clean = Clean(text);
@@ -186,6 +270,8 @@ std::optional<Json> Parse(std::string_view text, std::string* cleaned) {
 
 std::string Dump(const Json& value) {
     std::string text;
+    // A record's text is mostly its verbatim values, and growing it step by step would copy them again.
+    text.reserve(VerbatimBytes(value) + value.size() * smallValueBytes);
     VerbatimWriter(text).Write(value);
     return text;
 }

@@ -10,19 +10,22 @@
 /// JSON that comes from a disk or a network, where anything can have happened to it.
 namespace wickerlore::SafeJson {
 
-/// The longest text that is read, and so the longest that the game may write, or it could not read it back.
+/// The longest text that the game writes. A reader may take longer texts, which earlier versions wrote, but
+/// never shorter ones.
 inline constexpr std::size_t maxBytes = std::size_t{32} * 1024 * 1024;
 /// Far deeper than any record, and shallow enough to walk by recursion.
 inline constexpr int maxDepth = 64;
 
-/// The text as `Parse` reads it. In quoted texts, each raw control character and each byte that is not part
-/// of a UTF-8 sequence becomes U+FFFD, as `Dump` replaces them. A number too large for a double becomes the
+/// The text as `Parse` reads it, without a byte-order mark. In quoted texts, each raw control character, each
+/// byte that is not part of a UTF-8 sequence and each escaped surrogate without its partner becomes U+FFFD,
+/// as `Dump` replaces them. A number too large for a double becomes the
 /// largest one, and whatever is nested deeper than `maxDepth` becomes null.
 [[nodiscard]] std::string Clean(std::string_view text);
 
-/// None for a text that is not JSON, even once cleaned, or that is longer than `maxBytes`. `cleaned`
+/// None for a text that is not JSON, even once cleaned, or that is longer than `maxLength`. `cleaned`
 /// receives the text that was parsed, in which a `JsonPlace` finds each value's own text.
-[[nodiscard]] std::optional<nlohmann::json> Parse(std::string_view text, std::string* cleaned = nullptr);
+[[nodiscard]] std::optional<nlohmann::json> Parse(std::string_view text, std::string* cleaned = nullptr,
+                                                  std::size_t maxLength = maxBytes);
 
 /// Never fails: bytes that are not UTF-8 are replaced. A `Verbatim` value is written as it stands.
 [[nodiscard]] std::string Dump(const nlohmann::json& value);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/save/RecordSweep.h"
+#include "model/save/SafeJson.h"
 #include "model/save/UserStructure.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,9 +15,35 @@ namespace wickerlore::UserData {
 /// The record as one JSON text. It holds the password digest, so it must not be logged.
 [[nodiscard]] std::string SerializeUserData(const UserStructure& user);
 
-/// None when the text is unreadable: not JSON, absurdly large or deep, without its two sections, or holding
-/// an object of an unknown class. Within a readable text, a value of the wrong type takes its default, and
-/// the game state passes the sweep, which tells `mended` what it changed.
+/// A value that a bounded text leaves out, by its path from the record: "appVars.petName",
+/// "appVars.characterVars.NHd69eSI.playerCharacter.pet", "appVars.cards.Xy12".
+struct LeftOut {
+    std::string key;
+    /// What the value took in the text.
+    std::size_t bytes = 0;
+
+    bool operator==(const LeftOut&) const = default;
+};
+
+struct BoundedText {
+    /// None when even the game's own values pass the bound.
+    std::optional<std::string> text;
+    /// Largest first.
+    std::vector<LeftOut> leftOut;
+};
+
+/// The record's text in at most `limit` bytes. Only what is not the game's own is left out to keep within it:
+/// unknown keys, the values of later versions' classes and set-aside entries, largest first, until the rest
+/// fits. The record itself is not changed.
+[[nodiscard]] BoundedText SerializeWithin(const UserStructure& user, std::size_t limit = SafeJson::maxBytes);
+
+/// The longest stored text that is read. Earlier versions listed each milestone title that a hero reached by
+/// its name, which takes some fifty bytes where a range takes a few, and wrote such lists without a bound.
+[[nodiscard]] std::size_t MaxReadBytes();
+
+/// None when the text is unreadable: not JSON, longer than `MaxReadBytes`, too deep, or without its two
+/// sections. Within a readable text, a value of the wrong type takes its default, an object of a class that
+/// this version lacks stays as it is, and the game state passes the sweep; `mended` receives what changed.
 [[nodiscard]] std::optional<UserStructure> DeserializeUserData(std::string_view saveText,
                                                                RecordSweep::Mends* mended = nullptr);
 

@@ -28,6 +28,14 @@ struct AsDigit {};
 /// An optional name stored as "" when there is none.
 struct BlankWhenNone {};
 
+/// A value that cannot keep unknown keys of its own, and keeps them beside it.
+template <typename Keys>
+struct KeysBeside {
+    Keys& keys;
+};
+template <typename Keys>
+KeysBeside(Keys&) -> KeysBeside<Keys>;
+
 /// `T`, const or not.
 template <typename Given, typename T>
 concept A = std::same_as<std::remove_const_t<Given>, T>;
@@ -67,7 +75,7 @@ void List(A<CurrentAction> auto& action, auto& key) {
 }
 
 void List(A<CharacterVars::Currencies> auto& currencies, auto& key) {
-    key("Main Currency", currencies.mainCurrency);
+    key("Main Currency", currencies.mainCurrency, KeysBeside{currencies.mainCurrencyUnknownKeys});
 }
 
 void List(A<CharacterVars::Statistics> auto& statistics, auto& key) {

@@ -53,5 +53,39 @@ TEST(ReachedTitles, HoldsOnlyWhatWasInsertedUntilCleared) {
     EXPECT_FALSE(titles.Contains(2));
 }
 
+TEST(ReachedTitles, RestoredTitlesAreSoundAtOnce) {
+    const std::vector<Range> stored{{5, 5}, {5, 5}, {3, 1}, {8, 9}, {2, 2}, {0, 1}, {999'998, 1e300}};
+    ReachedTitles titles = ReachedTitles::Restore(stored);
+    EXPECT_EQ(titles.Ranges(), (std::vector<Range>{{1, 2}, {5, 5}, {8, 9}, {999'998, 999'999}}));
+    EXPECT_EQ(titles.Count(), 7U);
+    EXPECT_TRUE(titles.Contains(5));
+    EXPECT_FALSE(titles.Contains(3));
+    EXPECT_FALSE(titles.Insert(5));
+    EXPECT_TRUE(titles.Insert(3));
+    EXPECT_EQ(titles.Ranges(), (std::vector<Range>{{1, 3}, {5, 5}, {8, 9}, {999'998, 999'999}}));
+    EXPECT_EQ(titles.Count(), 8U);
+}
+
+TEST(ReachedTitles, OnlyOrderAndFormMayChangeInASoundList) {
+    const struct {
+        std::vector<Range> ranges;
+        bool isSound;
+    } cases[]{
+        {{}, true},
+        {{{3, 3}, {1, 2}, {7, 9}}, true},
+        {{{1, 1}, {2, 2}}, true},
+        {{{1, 999'999}}, true},
+        {{{1, 2}, {2, 1}}, false},
+        {{{5, 5}, {5, 5}, {3, 1}}, false},
+        {{{1, 3}, {3, 4}}, false},
+        {{{0, 2}}, false},
+        {{{2.5, 3}}, false},
+        {{{999'999, 1'000'000}}, false},
+    };
+    for (const auto& [ranges, isSound] : cases) {
+        EXPECT_EQ(ReachedTitles::IsSound(ranges), isSound) << testing::PrintToString(ranges);
+    }
+}
+
 } // namespace
 } // namespace wickerlore

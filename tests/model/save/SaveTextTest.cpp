@@ -15,6 +15,8 @@ namespace wickerlore::UserData {
 namespace {
 
 using Json = nlohmann::json;
+using RecordSweep::Mend;
+using RecordSweep::Mends;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -92,7 +94,7 @@ TEST(SaveText, UnknownValuesGoBackByteForByteAtEveryLevel) {
         std::string text = fullSaveText;
         for (const char* record :
              {"\"pelmora\": {", "\"appVars\": {", "\"ALow3pPsk\": {", "\"statistics\": {", "\"notices\": [{",
-              "\"options\": [{", "\"futureHero\": {"}) {
+              "\"options\": [{", "\"futureHero\": {", "\"playerCharacter\": {", "\"Main Currency\": {"}) {
             const std::size_t at = text.find(record);
             ASSERT_NE(at, text.npos) << record;
             text.insert(at + std::string_view(record).size(), old + ", ");
@@ -100,7 +102,7 @@ TEST(SaveText, UnknownValuesGoBackByteForByteAtEveryLevel) {
         text.insert(1, old + ", ");
 
         const std::string written = SerializeUserData(DeserializeUserData(text).value());
-        EXPECT_EQ(Count(written, "\"old\":" + value), 7U) << value << " in " << written;
+        EXPECT_EQ(Count(written, "\"old\":" + value), 9U) << value << " in " << written;
         EXPECT_THAT(written, HasSubstr("\"futureHero\":{" + old + ", \"level\": 3}"));
         EXPECT_EQ(SerializeUserData(DeserializeUserData(written).value()), written) << value;
     }
@@ -152,10 +154,7 @@ TEST(SaveText, RefusesWhatIsNoRecord) {
         R"({"pelmora": {}})",
         R"({"pelmora": "", "appVars": {}})",
         R"({"pelmora": {}, "appVars": []})",
-        R"({"pelmora": {}, "appVars": {"x": [{"saveableObjectType": "objects.core::Ghost"}]}})",
-        R"({"pelmora": {"saveableObjectType": 5}, "appVars": {}})",
         std::string(200000, '['),
-        R"({"pelmora": {}, "appVars": {}})" + std::string(SafeJson::maxBytes, ' '),
     };
     for (const std::string& text : cases) {
         EXPECT_FALSE(DeserializeUserData(text)) << text.substr(0, 100);
@@ -163,6 +162,87 @@ TEST(SaveText, RefusesWhatIsNoRecord) {
     const std::string_view whole = fullSaveText;
     for (std::size_t length = 0; length < whole.size(); length += 7) {
         ASSERT_FALSE(DeserializeUserData(whole.substr(0, length))) << length;
+    }
+}
+
+TEST(SaveText, AByteOrderMarkChangesNoValue) {
+    const std::string text =
+        "\xEF\xBB\xBF" + std::string(fullSaveText).insert(1, R"("old": 12345678901234567890123, )");
+    const std::string written = SerializeUserData(DeserializeUserData(text).value());
+    EXPECT_THAT(written, HasSubstr(R"("old":12345678901234567890123)"));
+    EXPECT_THAT(written, HasSubstr(R"("petName":"Biscuit")"));
+}
+
+TEST(SaveText, AnEscapedSurrogateWithoutItsPartnerCostsOnlyItself) {
+    std::string text = fullSaveText;
+    text.replace(text.find("Zo\u00eb \\\"Z\\\""), std::string_view("Zo\u00eb \\\"Z\\\"").size(),
+                 R"(Zo\u00eb \ud83d)");
+    text.insert(1, R"("old": ["\ud800", "\udc00\ud83d\ude00", "\\ud800", "\uDBFF\u0041"], )");
+
+    const auto user = DeserializeUserData(text);
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->appVars.FindCharacterVars(hero)->playerCharacter.characterName, "Zo\u00eb \uFFFD");
+    // U+FFFD stands in the text itself, as for a bad byte; the pair and the escaped backslash stay.
+    EXPECT_THAT(user->unknownKeys,
+                testing::Contains(testing::Pair(
+                    "old", "[\"\uFFFD\", \"\uFFFD\\ud83d\\ude00\", \"\\\\ud800\", \"\uFFFD\\u0041\"]")));
+    EXPECT_EQ(user->appVars.gems, 1e25);
+    const auto again = DeserializeUserData(SerializeUserData(*user));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(SerializeUserData(*again), SerializeUserData(*user));
+}
+
+TEST(SaveText, AnObjectOfALaterClassStaysWhereItStands) {
+    const std::string ingot = R"({"saveableObjectType": "objects.core::Ingot", "_mass": 7})";
+    const std::string hero2 =
+        R"({"saveableObjectType": "objects.characters::Hero", "_ID": "ALow3pPsk", "_wings": 2})";
+    std::string text = fullSaveText;
+    text.insert(text.find("\"Buttons\""), "\"Gold\": " + ingot + ", ");
+    text.insert(text.find("\"petName\""), "\"vault\": [" + ingot + "], ");
+    const std::string character = "\"playerCharacter\": {";
+    const std::size_t at = text.find(character);
+    text.replace(at, text.find('}', at) + 1 - at, "\"playerCharacter\": " + hero2);
+
+    Mends mended;
+    const auto user = DeserializeUserData(text, &mended);
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->appVars.gems, 1e25);
+    const CharacterVars& state = *user->appVars.FindCharacterVars(hero);
+    EXPECT_EQ(state.playerCharacter.level, 1) << "the hero's own class is unknown, so it starts as a new one";
+    EXPECT_EQ(state.currencies.mainCurrency.Offset(), 3000024);
+    EXPECT_THAT(mended,
+                testing::Contains(testing::Field(&Mend::key, "characterVars.ALow3pPsk.playerCharacter")));
+
+    const std::string written = SerializeUserData(*user);
+    EXPECT_THAT(written, HasSubstr("\"Gold\":" + ingot));
+    EXPECT_THAT(written, HasSubstr("\"vault\":[" + ingot + "]"));
+    EXPECT_THAT(written, HasSubstr("\"playerCharacter\":" + hero2));
+    EXPECT_EQ(SerializeUserData(DeserializeUserData(written).value()), written);
+}
+
+TEST(SaveText, AKnownKeyWithALaterVersionsValueIsMendedAndSaid) {
+    Mends mended;
+    const AppVars vars = DeserializeUserData(R"({"pelmora": {}, "appVars": {"characterVars": {"ALow3pPsk": {
+            "playerCharacter": {"_attackType": "Laser", "_species": "Robot", "_level": 3},
+            "currentScene": "Moon", "previousScene": "Mars", "currentAction": {"type": "Nap"}}}}})",
+                                             &mended)
+                             .value()
+                             .appVars;
+    const CharacterVars& state = *vars.FindCharacterVars(hero);
+    EXPECT_EQ(state.playerCharacter.attackType, AttackType::Gun);
+    EXPECT_EQ(state.playerCharacter.species, Species::Other);
+    EXPECT_EQ(state.playerCharacter.level, 3);
+    EXPECT_EQ(state.currentScene, Scene::TapUpgrades);
+    EXPECT_FALSE(state.currentAction);
+    const std::string path = std::string("characterVars.") + hero + ".";
+    for (const auto& [key, was] : {std::pair{"playerCharacter._attackType", "\"Laser\""},
+                                   {"playerCharacter._species", "\"Robot\""},
+                                   {"currentScene", "\"Moon\""},
+                                   {"previousScene", "\"Mars\""},
+                                   {"currentAction", "\"Nap\""}}) {
+        const auto mend = std::ranges::find(mended, path + key, &Mend::key);
+        ASSERT_NE(mend, mended.end()) << key;
+        EXPECT_EQ(mend->was, was) << key;
     }
 }
 
