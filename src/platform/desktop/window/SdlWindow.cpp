@@ -321,7 +321,8 @@ void SdlWindow::SetIcon(const Bitmap& icon) {
 
 void SdlWindow::Show() {
     SDL_Window* window = _handles->window.get();
-    // SDL would take the asking for the having, and size the screen for a window that stays as it is.
+    // Without a window manager nothing maximises the window or gives it the full screen, yet SDL would draw
+    // as if something had.
     const bool hasManager = State().hasManager;
     // Asked before the window is mapped, the window manager maximises it as it first shows it.
     if (_startsMaximised && hasManager) {
