@@ -38,9 +38,11 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME wickerlore)
 # The libraries that the program links, and their versions, as dpkg-shlibdeps reads them from the program.
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "wickerlore-data (= ${PROJECT_VERSION})")
-# The window's GL is loaded at run time, where no tool reads it from the program.
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "libegl1, libgl1-mesa-dri")
+# And what is loaded at run time, where no tool reads it from the program: SDL opens EGL for the window's
+# context, and EGL's Mesa vendor a driver of Mesa's, without which no window opens. (libGLESv2, which SDL opens
+# too, the program links. The other libraries that SDL may open are for what the game does not use, or have
+# stand-ins that SDL links.)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "wickerlore-data (= ${PROJECT_VERSION}), libegl1, libgl1-mesa-dri")
 
 set(CPACK_DEBIAN_DATA_PACKAGE_NAME wickerlore-data)
 set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)

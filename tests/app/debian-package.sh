@@ -38,6 +38,10 @@ expect_lines "the program's control" "$control" "Package: wickerlore" "Version: 
 for library in libc6 libsdl2-2.0-0 libcurl4 libsqlite3-0; do
     expect_lines "the program's control" "$control" "Depends: (.*, )?$library \(>= [^)]+\)(, .*)?"
 done
+# The drawing, and what the window opens at run time, which an install without recommendations must bring too.
+for library in libgles2 libegl1 libgl1-mesa-dri; do
+    expect_lines "the program's control" "$control" "Depends: (.*, )?$library( \([^)]+\))?(, .*)?"
+done
 
 control=$(dpkg-deb --field "$data")
 expect_lines "the data's control" "$control" "Package: wickerlore-data" "Version: $version" "Architecture: all" \

@@ -23,7 +23,7 @@ open_game
 xdotool windowsize "$window" 700 900
 becomes 700 900
 close_game
-remembers '{"fullScreen":false,"height":900,"width":700}'
+remembers '{"fullScreen":false,"height":900,"maximised":false,"width":700}'
 
 # It opens at that size, and its screen is made for it: nothing is scaled, and there are no bars. The player
 # takes the full screen and closes the game there.
@@ -35,7 +35,7 @@ xdotool windowactivate --sync "$window"
 xdotool key F11
 becomes 1600 1200
 close_game
-remembers '{"fullScreen":true,"height":900,"width":700}'
+remembers '{"fullScreen":true,"height":900,"maximised":false,"width":700}'
 
 # It opens in the full screen, the picture whole between bars; F11 gives the frame back, at the size it had.
 open_game
@@ -54,7 +54,7 @@ close_game
 open_game --size 640x1136
 [ "${WIDTH}x$HEIGHT" = 640x1136 ] || fail "--size 640x1136 gave a ${WIDTH}x$HEIGHT window."
 close_game
-remembers '{"fullScreen":true,"height":900,"width":700}'
+remembers '{"fullScreen":true,"height":900,"maximised":false,"width":700}'
 
 # Too tall for this desktop, with room for a title bar: the window keeps its shape at the height there is.
 echo '{"fullScreen":false,"height":3000,"width":1000}' >"$memory"

@@ -15,15 +15,33 @@ place() {
     HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
 }
 
+# The colours read from the last shot, as "R G B" by "X,Y" in the window.
+declare -A colours
+
+# shoot: a picture of the whole display, in `shot.png`.
 shoot() {
     import -window root "$scratch/shot.png"
+    colours=()
+}
+
+# read_pixels X Y...: the colours at these positions of the window in the last shot, all read in one pass.
+read_pixels() {
+    local format= point r g b channel
+    while [ $# -gt 0 ]; do
+        format+="$1,$2"
+        for channel in r g b; do format+=" %[fx:round(255*p{$(($1 + X)),$(($2 + Y))}.$channel)]"; done
+        format+="\n"
+        shift 2
+    done
+    while read -r point r g b; do
+        colours[$point]="$r $g $b"
+    done < <(convert "$scratch/shot.png" -format "$format" info:)
 }
 
 # pixel X Y: the colour at a position in the window, as "R G B".
 pixel() {
-    local x=$(($1 + X)) y=$(($2 + Y)) channel format=
-    for channel in r g b; do format+="%[fx:round(255*p{$x,$y}.$channel)] "; done
-    identify -format "$format" "$scratch/shot.png"
+    [ -n "${colours[$1,$2]:-}" ] || read_pixels "$1" "$2"
+    echo "${colours[$1,$2]}"
 }
 
 is_bar() {
@@ -61,10 +79,15 @@ looks() {
 
 # shows "WHAT X Y..."...: waits until the window shows all of them.
 shows() {
-    local seen expected
+    local seen expected words points=()
+    for expected in "$@"; do
+        read -ra words <<<"$expected"
+        points+=("${words[@]:1}")
+    done
     SECONDS=0
     while :; do
         shoot
+        read_pixels "${points[@]}"
         seen=yes
         for expected in "$@"; do
             looks $expected || { seen=; break; }
@@ -144,9 +167,11 @@ close_game() {
     game=
 }
 
-# start_window_manager: openbox, until the end of the test.
+# start_window_manager: openbox, until the end of the test, with settings of its own and none of the runner's.
 start_window_manager() {
-    openbox --sm-disable >/dev/null 2>&1 &
+    mkdir -p "$scratch/manager"
+    HOME="$scratch/manager" XDG_CONFIG_HOME="$scratch/manager" XDG_DATA_HOME="$scratch/manager" \
+        openbox --config-file "$(dirname "${BASH_SOURCE[0]}")/openbox.xml" --sm-disable >/dev/null 2>&1 &
     manager=$!
     SECONDS=0
     until wmctrl -m >/dev/null 2>&1; do

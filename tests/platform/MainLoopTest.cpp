@@ -224,6 +224,26 @@ TEST(SdlWindow, ARememberedSizeShrinksInItsShapeToFitTheDesktopWithATitleBar) {
     EXPECT_EQ(ShrinkToFit({3200, 1000}, {1600, 1200}), (PixelSize{1600, 500}));
 }
 
+TEST(SdlWindow, TheFirstWindowIsNeverBelowTheSmallestReadableSize) {
+    struct Case {
+        std::optional<PixelSize> remembered;
+        PixelSize desktop;
+        PixelSize first;
+    };
+    for (const auto& [remembered, desktop, first] : {
+             Case{std::nullopt, {1920, 1080}, {576, 1024}},
+             // Too small for 320 by 569 and a title bar: the window may reach under the title bar.
+             Case{std::nullopt, {1024, 600}, {320, 569}},
+             Case{PixelSize{700, 900}, {1600, 1200}, {700, 900}},
+             Case{PixelSize{320, 569}, {1024, 600}, {320, 569}},
+             Case{PixelSize{1900, 569}, {1024, 600}, {1069, 320}},
+             Case{PixelSize{160, 160}, {1600, 1200}, {320, 320}},
+         }) {
+        EXPECT_EQ(FirstWindowSize(remembered, desktop), first)
+            << desktop.width << "x" << desktop.height << " " << first.width;
+    }
+}
+
 TEST(SdlWindow, TheSmallestWindowShowsTheScreenAtLeast320PixelsAcross) {
     EXPECT_EQ(SmallestReadable({640, 1136}), (PixelSize{320, 568}));
     EXPECT_EQ(SmallestReadable({576, 1024}), (PixelSize{320, 569}));

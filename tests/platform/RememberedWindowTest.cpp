@@ -19,12 +19,25 @@ TEST(RememberedWindow, KeepsTheShapeForTheNextRunInAFolderItMakes) {
     headless::RecordingOutput log;
     EXPECT_EQ(RememberedWindow(folder, log).Recall(), std::nullopt);
 
-    RememberedWindow(folder, log).Keep({.size = {700, 900}, .isFullScreen = true});
-    EXPECT_EQ(RememberedWindow(folder, log).Recall(),
-              (WindowShape{.size = {700, 900}, .isFullScreen = true}));
+    for (const WindowShape& shape :
+         {WindowShape{.size = {700, 900}, .isFullScreen = true},
+          WindowShape{.size = {700, 900}, .isMaximised = true},
+          WindowShape{.size = {640, 960}, .isMaximised = true, .isFullScreen = true}}) {
+        RememberedWindow(folder, log).Keep(shape);
+        EXPECT_EQ(RememberedWindow(folder, log).Recall(), shape);
+    }
     // A window manager that ignores the smallest size leaves no size that the next start would call broken.
     RememberedWindow(folder, log).Keep({.size = {90, 9000}});
     EXPECT_EQ(RememberedWindow(folder, log).Recall(), (WindowShape{.size = {160, 8192}}));
+    EXPECT_EQ(log.text, "");
+}
+
+TEST(RememberedWindow, ReadsAFileKeptBeforeItRememberedBeingMaximised) {
+    const headless::TemporaryFolder folder;
+    std::ofstream(folder.Path() / "window.json") << R"({"fullScreen":true,"height":900,"width":700})";
+    headless::RecordingOutput log;
+    EXPECT_EQ(RememberedWindow(folder.Path(), log).Recall(),
+              (WindowShape{.size = {700, 900}, .isFullScreen = true}));
     EXPECT_EQ(log.text, "");
 }
 
@@ -40,6 +53,7 @@ TEST(RememberedWindow, TellsInOneLineOfAFileThatIsBrokenOrNotOurs) {
              R"({"width":700,"height":900})",
              R"({"width":"700","height":900,"fullScreen":false})",
              R"({"width":700,"height":900,"fullScreen":"no"})",
+             R"({"width":700,"height":900,"fullScreen":false,"maximised":1})",
              R"({"width":700.5,"height":900,"fullScreen":false})",
              R"({"width":100,"height":900,"fullScreen":false})",
              R"({"width":700,"height":4294968196,"fullScreen":false})",

@@ -44,7 +44,7 @@ void DeclareLaunchOptions(CLI::App& parser, LaunchOptions& options) {
                                    const std::function<void(const std::string&)>& store) {
         return parser.add_option_function<std::string>(name, store, help)->option_text(value);
     };
-    declare("--size", "WxH", "The screen in pixels for this run, such as 640x1136",
+    declare("--size", "WxH", "The screen in pixels for this run, such as 540x960",
             [&options](const std::string& text) { options.size = ParseSize(text); });
     declare("--data-dir", "DIR", "The folder that holds the saved game",
             [&options](const std::string& text) { options.dataFolder = text; });

@@ -39,9 +39,9 @@ public:
         for (const int signal : {SIGHUP, SIGINT, SIGTERM, stopSignal}) {
             sigaddset(&_signals, signal);
         }
-        // Every thread made from now on inherits the mask, so only the watcher takes these.
+        // Every thread made from now on inherits the mask, so only the watcher takes these. The window leaves
+        // them to it: SDL installs no handlers of its own.
         pthread_sigmask(SIG_BLOCK, &_signals, nullptr);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         _thread = std::thread([this] { Watch(); });
     }
 
@@ -73,12 +73,11 @@ void Play(const LaunchOptions& options, const ApplicationFactory& makeApplicatio
     const std::filesystem::path applicationFolder =
         ApplicationFolder(ProgramFolder(), WICKERLORE_INSTALLED_DATA);
     StandardErrorOutput debugOutput;
-    // The display and the graphics come before the data folder, so that a start that fails on them leaves no
-    // folder and no lock, and a second copy of the game never shows a window.
-    const DisplayConnection display;
     // A size on the command line is for this run alone.
     const RememberedWindow memory(options.size ? std::filesystem::path() : DefaultSettingsFolder(),
                                   debugOutput);
+    // The window, with the display it opens and its graphics, comes before the data folder, so that a start
+    // that fails on them leaves no folder and no lock, and a second copy of the game never shows a window.
     SdlWindow window(
         {.title = DescribeApplication().name, .size = options.size, .remembered = memory.Recall()});
     // A folder that the player names is theirs: only the game's own files in it are made private.
@@ -109,8 +108,7 @@ void Play(const LaunchOptions& options, const ApplicationFactory& makeApplicatio
 
     Device device = services.MakeDevice();
     const std::unique_ptr<Application> application = makeApplication(device, options);
-    MainLoop(*application, window, services).Run();
-    memory.Keep(window.Shape());
+    memory.Keep(MainLoop(*application, window, services).Run());
 }
 
 /// Started from the desktop's menu, the game has no terminal to tell why it ends, so a display shows it too.

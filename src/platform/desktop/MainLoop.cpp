@@ -40,7 +40,7 @@ MainLoop::MainLoop(Application& application, SdlWindow& window, Services& servic
     });
 }
 
-void MainLoop::Run() {
+WindowShape MainLoop::Run() {
     _lastFrame = _nextFrame = steady_clock::now();
     for (HandleEvents(); !_isClosing; HandleEvents()) {
         if (_isActive) {
@@ -50,10 +50,12 @@ void MainLoop::Run() {
             WaitWhileMinimised();
         }
     }
+    const WindowShape shape = _window.Shape();
     _application.OnExit();
     _window.Hide();
     _services.audio.StopAll();
     _services.http.Finish(secondsForLastRequests);
+    return shape;
 }
 
 void MainLoop::RunFrame() {

@@ -10,14 +10,16 @@ namespace platform::desktop {
 
 class SdlWindow;
 class Services;
+struct WindowShape;
 
 /// Drives an application at 30 frames a second. It sleeps between frames, and runs none while minimised.
 class MainLoop {
 public:
     MainLoop(Application& application, SdlWindow& window, Services& services);
 
-    /// Returns once the window is closed or the process is told to stop, after the exit notice.
-    void Run();
+    /// Returns once the window is closed or the process is told to stop, after the exit notice, with the
+    /// window's shape as it was when the close came, before it was hidden.
+    WindowShape Run();
 
 private:
     using Time = std::chrono::steady_clock::time_point;

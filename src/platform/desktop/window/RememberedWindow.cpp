@@ -25,6 +25,15 @@ std::optional<int> Side(const nlohmann::json& json, const char* key) {
     return side->get<int>();
 }
 
+/// Empty when the key is missing and `fallback` has no value, or when it holds no boolean.
+std::optional<bool> Switch(const nlohmann::json& json, const char* key, std::optional<bool> fallback) {
+    const auto value = json.find(key);
+    if (value == json.end()) {
+        return fallback;
+    }
+    return value->is_boolean() ? std::optional(value->get<bool>()) : std::nullopt;
+}
+
 std::optional<WindowShape> Parse(const std::string& text) {
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) {
@@ -32,11 +41,13 @@ std::optional<WindowShape> Parse(const std::string& text) {
     }
     const std::optional<int> width = Side(json, "width");
     const std::optional<int> height = Side(json, "height");
-    const auto isFullScreen = json.find("fullScreen");
-    if (!width || !height || isFullScreen == json.end() || !isFullScreen->is_boolean()) {
+    const std::optional<bool> isFullScreen = Switch(json, "fullScreen", std::nullopt);
+    // Files kept before the window remembered being maximised have no word of it.
+    const std::optional<bool> isMaximised = Switch(json, "maximised", false);
+    if (!width || !height || !isFullScreen || !isMaximised) {
         return std::nullopt;
     }
-    return WindowShape{.size = {*width, *height}, .isFullScreen = isFullScreen->get<bool>()};
+    return WindowShape{.size = {*width, *height}, .isMaximised = *isMaximised, .isFullScreen = *isFullScreen};
 }
 
 /// The settings folder, to read from and to write to.
@@ -71,6 +82,7 @@ void RememberedWindow::Keep(const WindowShape& shape) const {
     const auto side = [](int pixels) { return std::clamp(pixels, smallestScreenSide, largestScreenSide); };
     const nlohmann::json json{{"width", side(shape.size.width)},
                               {"height", side(shape.size.height)},
+                              {"maximised", shape.isMaximised},
                               {"fullScreen", shape.isFullScreen}};
     if (!SettingsFiles(_folder).Write(WritableFolder::Data, fileName, json.dump() + "\n")) {
         _log.WriteLine(fmt::format("The window's size cannot be kept in {}.", File().string()));

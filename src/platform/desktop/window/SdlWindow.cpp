@@ -45,8 +45,9 @@ void SetHints(bool offscreen) {
     } else {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers());
     }
-    // Only a real window has a main loop to take SIGINT and SIGTERM as a request to close.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    // SDL installs no signal handlers. The game's own watcher turns the exit signals into its quit event, and
+    // elsewhere they keep their defaults.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // GLX ends the process from inside Xlib when it cannot make a context; EGL reports the failure.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -147,6 +148,12 @@ int ScaledUp(int part, int whole, int of) {
     return static_cast<int>((std::int64_t{part} * whole + of - 1) / of);
 }
 
+/// `size` in its own shape, with its shorter side `side` long and the other rounded up.
+PixelSize WithShorterSide(PixelSize size, int side) {
+    const int shorter = std::min(size.width, size.height);
+    return {ScaledUp(size.width, side, shorter), ScaledUp(size.height, side, shorter)};
+}
+
 /// `part * whole / of`, rounded down.
 int ScaledDown(int part, int whole, int of) {
     return static_cast<int>(std::int64_t{part} * whole / of);
@@ -157,8 +164,8 @@ PixelSize FramedSize(const WindowOptions& options) {
     if (options.size) {
         return *options.size;
     }
-    return options.remembered ? ShrinkToFit(options.remembered->size, UsableDesktop())
-                              : FitPortrait(UsableDesktop());
+    return FirstWindowSize(options.remembered ? std::optional(options.remembered->size) : std::nullopt,
+                           UsableDesktop());
 }
 
 PixelSize DisplaySize() {
@@ -166,18 +173,23 @@ PixelSize DisplaySize() {
     return SDL_GetDisplayBounds(0, &bounds) == 0 ? PixelSize{bounds.w, bounds.h} : assumedDesktop;
 }
 
-} // namespace
-
-DisplayConnection::DisplayConnection(bool offscreen) {
-    SetHints(offscreen);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Fail("The display cannot be opened");
+/// The window system, open for as long as this lives.
+class DisplayConnection {
+public:
+    explicit DisplayConnection(bool offscreen) {
+        SetHints(offscreen);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Fail("The display cannot be opened");
+        }
     }
-}
 
-DisplayConnection::~DisplayConnection() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+    ~DisplayConnection() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+    DisplayConnection(const DisplayConnection&) = delete;
+    DisplayConnection& operator=(const DisplayConnection&) = delete;
+};
+
+} // namespace
 
 bool HasDisplay() {
     return !EnvironmentVariable("DISPLAY").empty() || !EnvironmentVariable("WAYLAND_DISPLAY").empty();
@@ -197,9 +209,12 @@ struct SdlWindow::Handles {
 SdlWindow::SdlWindow(const WindowOptions& options)
     : _handles(std::make_unique<Handles>(options.offscreen)),
       _isOffscreen(options.offscreen),
+      _startsMaximised(!options.size && options.remembered && options.remembered->isMaximised),
       _startsFullScreen(!options.size && options.remembered && options.remembered->isFullScreen) {
     AskForGles3();
     const PixelSize framed = FramedSize(options);
+    _windowedSize = framed;
+    _isMaximised = _startsMaximised;
     // A game that starts in a full screen has its screen made for that, so that it is sharp where it is shown
     // most, and smaller in the frame.
     const PixelSize asked = _startsFullScreen ? ToSize(Letterbox(framed, DisplaySize()).Picture()) : framed;
@@ -247,8 +262,13 @@ void SdlWindow::FollowSize() {
     if (points.width > 0) {
         _pixelDensity = static_cast<double>(drawable.width) / points.width;
     }
-    if (!IsFullScreen()) {
-        _windowedSize = points;
+    if ((SDL_GetWindowFlags(_handles->window.get()) & SDL_WINDOW_HIDDEN) == 0) {
+        if (const ManagerState state = State(); !state.isFullScreen) {
+            _isMaximised = state.isMaximised;
+            if (!state.isMaximised) {
+                _windowedSize = points;
+            }
+        }
     }
     _view = Letterbox(_size, drawable);
     _handles->halvings.clear();
@@ -300,9 +320,17 @@ void SdlWindow::SetIcon(const Bitmap& icon) {
 }
 
 void SdlWindow::Show() {
-    SDL_ShowWindow(_handles->window.get());
-    if (_startsFullScreen) {
-        SDL_SetWindowFullscreen(_handles->window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Window* window = _handles->window.get();
+    // Without a window manager nothing maximises the window or gives it the full screen, yet SDL would draw
+    // as if something had.
+    const bool hasManager = State().hasManager;
+    // Asked before the window is mapped, the window manager maximises it as it first shows it.
+    if (_startsMaximised && hasManager) {
+        SDL_MaximizeWindow(window);
+    }
+    SDL_ShowWindow(window);
+    if (_startsFullScreen && hasManager) {
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
 }
 
@@ -310,24 +338,29 @@ void SdlWindow::Hide() {
     SDL_HideWindow(_handles->window.get());
 }
 
-bool SdlWindow::IsFullScreen() const {
+ManagerState SdlWindow::State() const {
     SDL_Window* window = _handles->window.get();
-    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0) {
-        return true;
+    if (const std::optional<ManagerState> state = ReadManagerState(window)) {
+        return *state;
     }
-    // SDL does not hear of a full screen that the window manager gave, but the window then has the display's
-    // bounds, which no framed window has.
-    SDL_Rect display;
-    PixelSize points;
-    SDL_GetWindowSize(window, &points.width, &points.height);
-    const int index = SDL_GetWindowDisplayIndex(window);
-    return index >= 0 && SDL_GetDisplayBounds(index, &display) == 0 &&
-           points == PixelSize{display.w, display.h};
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    return {.isMaximised = (flags & SDL_WINDOW_MAXIMIZED) != 0,
+            .isFullScreen = (flags & SDL_WINDOW_FULLSCREEN) != 0};
+}
+
+bool SdlWindow::IsFullScreen() const {
+    return State().isFullScreen;
 }
 
 void SdlWindow::ToggleFullScreen() {
     SDL_Window* window = _handles->window.get();
-    if (!IsFullScreen()) {
+    const ManagerState state = State();
+    if (!state.hasManager) {
+        // Nothing would give the full screen, and SDL would draw as if it had.
+        return;
+    }
+    if (!state.isFullScreen) {
+        _isMaximised = state.isMaximised;
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
         return;
     }
@@ -336,11 +369,18 @@ void SdlWindow::ToggleFullScreen() {
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
     SDL_SetWindowFullscreen(window, 0);
+    if (_isMaximised) {
+        SDL_MaximizeWindow(window);
+    }
 }
 
 WindowShape SdlWindow::Shape() const {
-    if (IsFullScreen()) {
-        return {.size = _windowedSize, .isFullScreen = true};
+    const ManagerState state = State();
+    if (state.isFullScreen) {
+        return {.size = _windowedSize, .isMaximised = _isMaximised, .isFullScreen = true};
+    }
+    if (state.isMaximised) {
+        return {.size = _windowedSize, .isMaximised = true};
     }
     // A close may come before the news of the last change of size has reached the main loop.
     PixelSize points;
@@ -378,13 +418,18 @@ PixelSize ShrinkToFit(PixelSize size, PixelSize desktop) {
     return {std::max(1, ScaledDown(room.height, size.width, size.height)), room.height};
 }
 
+PixelSize FirstWindowSize(const std::optional<PixelSize>& remembered, PixelSize desktop) {
+    const PixelSize fitted = remembered ? ShrinkToFit(*remembered, desktop) : FitPortrait(desktop);
+    // From the shape itself, which shrinking has rounded.
+    return std::min(fitted.width, fitted.height) >= smallestReadableSide
+               ? fitted
+               : WithShorterSide(remembered.value_or(portraitRatio), smallestReadableSide);
+}
+
 PixelSize SmallestReadable(PixelSize screen) {
-    const int shorter = std::min(screen.width, screen.height);
-    if (shorter <= smallestReadableSide) {
-        return screen;
-    }
-    return {ScaledUp(screen.width, smallestReadableSide, shorter),
-            ScaledUp(screen.height, smallestReadableSide, shorter)};
+    return std::min(screen.width, screen.height) <= smallestReadableSide
+               ? screen
+               : WithShorterSide(screen, smallestReadableSide);
 }
 
 std::string SdlClipboard::Text() const {

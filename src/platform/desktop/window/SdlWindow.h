@@ -3,6 +3,7 @@
 #include "platform/System.h"
 #include "platform/Window.h"
 #include "platform/desktop/window/Letterbox.h"
+#include "platform/desktop/window/ManagerState.h"
 
 #include <memory>
 #include <optional>
@@ -16,9 +17,11 @@ namespace platform::desktop {
 
 /// What is kept of a window from one run to the next.
 struct WindowShape {
-    /// In the desktop's units, and as the window was when it last had a frame: a full screen keeps the size
-    /// to return to.
+    /// In the desktop's units: the size that the window has when it is neither maximised nor in a full
+    /// screen, and is given back when it leaves them.
     PixelSize size;
+    /// As the window manager has it. In a full screen: whether the window was maximised before.
+    bool isMaximised = false;
     bool isFullScreen = false;
 
     bool operator==(const WindowShape&) const = default;
@@ -29,27 +32,18 @@ struct WindowOptions {
     /// Exactly this. None: `remembered`, or else 9:16, as large as fits the desktop.
     std::optional<PixelSize> size;
     /// How the window was when the game last closed. Its size shrinks to fit a desktop that has become
-    /// smaller.
+    /// smaller. Without `size`, the window is never smaller than the smallest readable one.
     std::optional<WindowShape> remembered;
     /// Draws into memory, and needs no display.
     bool offscreen = false;
 };
 
-/// The window system, open for as long as this lives. The game opens it before it makes anything else, so
-/// that a start without a display leaves nothing behind. Throws `StartupError` when there is none.
-class DisplayConnection {
-public:
-    explicit DisplayConnection(bool offscreen = false);
-    ~DisplayConnection();
-    DisplayConnection(const DisplayConnection&) = delete;
-    DisplayConnection& operator=(const DisplayConnection&) = delete;
-};
-
 /// A display is named to this process, so that a message to the player can be shown on it.
 [[nodiscard]] bool HasDisplay();
 
-/// The one window and its OpenGL ES 3 context. Throws `StartupError` when either cannot be had. It is made
-/// hidden: `Show` puts it on the desktop, in a full screen if it was remembered so.
+/// The one window and its OpenGL ES 3 context, on the display that it opens and closes. Throws `StartupError`
+/// when any of them cannot be had. It is made hidden: `Show` puts it on the desktop, maximised or in a full
+/// screen if it was remembered so.
 ///
 /// The game's screen keeps the size that the window had at start. The player may give the window any other
 /// size down to a readable one, or the whole display; the screen is then drawn off the window and shown
@@ -75,9 +69,13 @@ public:
     void Show();
     void Hide();
 
-    /// Covers the whole display, by the game's own switch or by the window manager's.
+    /// The window manager gave the whole display, at the game's asking or by its own switch. A window that is
+    /// only as large as the display is not in a full screen.
     [[nodiscard]] bool IsFullScreen() const;
+    /// Asks the window manager for a full screen, or to give back the window as it was before: maximised if
+    /// it was. Without a window manager nothing changes.
     void ToggleFullScreen();
+    /// As it is now. Read it while the window is still shown: a hidden window has no state.
     [[nodiscard]] WindowShape Shape() const;
 
     /// Destroys the context, with everything in it, and makes a new one current.
@@ -87,11 +85,16 @@ private:
     struct Handles;
 
     void ShowScreen() const;
+    [[nodiscard]] ManagerState State() const;
 
     std::unique_ptr<Handles> _handles;
     bool _isOffscreen;
     PixelSize _size;
+    /// The size to give back, last seen when the window was neither maximised nor in a full screen.
     PixelSize _windowedSize;
+    /// Last seen out of a full screen, so that leaving one can maximise the window again.
+    bool _isMaximised = false;
+    bool _startsMaximised = false;
     bool _startsFullScreen = false;
     double _pixelDensity = 1;
     Letterbox _view{{}, {}};
@@ -102,6 +105,10 @@ private:
 
 /// `size`, or as much smaller in the same shape as leaves room for a title bar inside `desktop`.
 [[nodiscard]] PixelSize ShrinkToFit(PixelSize size, PixelSize desktop);
+
+/// The first window's size: `remembered` shrunk to fit `desktop`, or else the largest 9:16 one that fits, and
+/// never below the smallest readable size, even on a desktop too small for that and a title bar.
+[[nodiscard]] PixelSize FirstWindowSize(const std::optional<PixelSize>& remembered, PixelSize desktop);
 
 /// The smallest picture of `screen` whose text is still readable, in the screen's shape.
 [[nodiscard]] PixelSize SmallestReadable(PixelSize screen);

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Starts the game on a small display with no window manager, where nothing can give a full screen: the first
+# window is as small as the game reads well and no smaller, F11 changes nothing, the picture stays whole, and
+# nothing about a full screen or a maximised window is remembered. Needs a display of its own, 1024 by 600.
+#
+# usage: window-without-manager.sh BUILD_FOLDER
+source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/window.sh"
+build=$1
+memory="$scratch/config/wickerlore/window.json"
+
+remembers() {
+    [ "$(cat "$memory")" = "$1" ] || fail "The window is remembered as $(cat "$memory"), not $1."
+}
+
+open_game
+[ "${WIDTH}x$HEIGHT" = 320x569 ] || fail "The first window on a 1024x600 display is ${WIDTH}x$HEIGHT."
+screen=(320 569)
+shows_whole
+xdotool key --window "$window" F11
+sleep 1
+place
+[ "${WIDTH}x$HEIGHT" = 320x569 ] || fail "F11 made the window ${WIDTH}x$HEIGHT."
+shows_whole
+close_game
+remembers '{"fullScreen":false,"height":569,"maximised":false,"width":320}'
+
+# Left maximised in a full screen elsewhere, it opens at its size in a frame, and stays so.
+echo '{"fullScreen":true,"height":900,"maximised":true,"width":700}' >"$memory"
+open_game
+[ "${WIDTH}x$HEIGHT" = 423x544 ] || fail "The window opens at ${WIDTH}x$HEIGHT."
+close_game
+remembers '{"fullScreen":false,"height":544,"maximised":false,"width":423}'
+[ ! -s "$scratch/errors" ] || fail "The game wrote to stderr: $(cat "$scratch/errors")"
