@@ -8,6 +8,7 @@
 #include "core/timing/GameTime.h"
 #include "engine/Engine.h"
 #include "player/UserData.h"
+#include "ui/popups/PopUpKeys.h"
 
 namespace wickerlore {
 
@@ -39,7 +40,7 @@ void Application::OnWheel(const platform::WheelEvent& wheel) {
 }
 
 void Application::OnKey(platform::Key key) {
-    App::DisplayEngine().OnKey(key);
+    PopUpKeys::OnKey(key);
 }
 
 void Application::OnText(std::string_view text) {

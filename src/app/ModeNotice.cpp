@@ -51,7 +51,7 @@ void ShowThen(std::function<void()> onContinue) {
                                                      .color = App::CurrentTheme().lightestColor,
                                                      .verticalAlign = VerticalAlign::Top,
                                                      .isHtmlText = true}),
-         .choices = {SlimChoice("continue", onContinue),
+         .choices = {WayOut(SlimChoice("continue", onContinue)),
                      SlimChoice("continue_clear_save_data", clearAndContinue)}});
 }
 

@@ -78,6 +78,10 @@ bool IsTouchAllowed(const engine::Touch& touch) {
     return touch.phase == TouchPhase::Moved || !controls::IsInScrollingList(*touch.target);
 }
 
+bool IsKeyAllowed() {
+    return !RootNavigator().IsTransitionActive() && !IsInputLocked();
+}
+
 void TouchHandler(const engine::Touch& touch, const TouchCallbacks& callbacks) {
     using engine::TouchPhase;
     const std::function<void()>& callback = touch.phase == TouchPhase::Began   ? callbacks.onBegan

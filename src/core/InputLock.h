@@ -35,6 +35,9 @@ void CountDownInputLock();
 /// no list around the target scrolling.
 [[nodiscard]] bool IsTouchAllowed(const engine::Touch& touch);
 
+/// Whether a key may act on what a tap would: with input on and no root transition under way.
+[[nodiscard]] bool IsKeyAllowed();
+
 /// Runs the callback of the touch's phase, if the touch is allowed.
 void TouchHandler(const engine::Touch& touch, const TouchCallbacks& callbacks);
 

@@ -114,14 +114,14 @@ void LogOut() {
 
 /// For when the service cannot take a last upload.
 void WarnBeforeLogOut(ChoiceAction onBack) {
-    ErrorPopUp(UFS::Out("log_out_warning"),
-               {.choices = {SlimChoice("pelmora_log_out", LogOut), SlimChoice("back", std::move(onBack))}});
+    ErrorPopUp(UFS::Out("log_out_warning"), {.choices = {SlimChoice("pelmora_log_out", LogOut),
+                                                         WayOut(SlimChoice("back", std::move(onBack)))}});
 }
 
 void ShowConnectedAccount(PopUpData popUp) {
     popUp.choices = {CenteredChoice("pelmora_link_facebook",
                                     [] { SocialNetwork::FacebookConnect(FacebookRequestType::Link); }),
-                     SlimChoice("pelmora_log_out", LogOut), SlimChoice("back")};
+                     SlimChoice("pelmora_log_out", LogOut), WayOut(SlimChoice("back"))};
     PopUpsManager::PopUp(std::move(popUp));
 }
 
@@ -135,7 +135,7 @@ void ShowDisconnectedAccount(PopUpData popUp) {
     };
     popUp.additionalContent = picture;
     popUp.choices = {CenteredChoice("pelmora_reconnect", reconnect),
-                     SlimChoice("pelmora_log_out", [] { WarnBeforeLogOut({}); }), SlimChoice("back")};
+                     SlimChoice("pelmora_log_out", [] { WarnBeforeLogOut({}); }), WayOut(SlimChoice("back"))};
     PopUpsManager::PopUp(std::move(popUp));
 }
 
@@ -148,7 +148,7 @@ PopUpData AccountStatus() {
 void OfferToConnect() {
     ErrorPopUp("Unable to connect to Pelmora.",
                {.choices = {CenteredChoice("pelmora_connect", [] { UserData::ConnectionTest(); }),
-                            SlimChoice("cancel")}});
+                            WayOut(SlimChoice("cancel"))}});
 }
 
 void LogIn(const std::string& email, const std::string& password) {
@@ -169,7 +169,7 @@ void ConfirmPasswordPopUp(const std::string& email, const std::string& password)
          .additionalContent = CreateParagraph(fmt::format("{}: {}", UFS::Out("your_email"), email)),
          .inputsArray = {PasswordInput(confirmPasswordInput, "confirm_password")},
          .choices = {SlimChoice("pelmora_create_free_account", createAccount), GetDisclaimerContent(),
-                     SlimChoice("back", [email] { ShowPelmoraForm(email); })}});
+                     WayOut(SlimChoice("back", [email] { ShowPelmoraForm(email); }))}});
 }
 
 /// A choice's action that hands what was typed to `next`, or brings the form back when it will not do.
@@ -198,7 +198,7 @@ void ShowLogInForm(const std::string& email) {
                      Assets::CreateImage("pop-ups/or-line"),
                      SlimChoice("pelmora_connect_or_log_in_with_facebook",
                                 [] { SocialNetwork::FacebookConnect(FacebookRequestType::Connect); }),
-                     GetDisclaimerContent(), SlimChoice("cancel")},
+                     GetDisclaimerContent(), WayOut(SlimChoice("cancel"))},
          .addInfo = [] { PelmoraAccountBenefitsPopUp(BenefitsPurpose::Information); }});
 }
 
@@ -281,8 +281,8 @@ void PelmoraAccountBenefitsPopUp(BenefitsPurpose purpose) {
          .messageFontColor = App::CurrentTheme().lightestColor,
          .additionalContent = Assets::CreateImage("popups/magic-scrolls"),
          .choices = isOffer ? ChoiceItems{SlimChoice("pelmora_create_account", [] { ShowPelmoraForm(); }),
-                                          SlimChoice("no_thanks_skip")}
-                            : ChoiceItems{SlimChoice("continue")},
+                                          WayOut(SlimChoice("no_thanks_skip"))}
+                            : ChoiceItems{WayOut(SlimChoice("continue"))},
          .displayOverExistingPopUp = !isOffer});
 }
 

@@ -22,7 +22,8 @@ struct WheelEvent {
     double deltaY = 0;
 };
 
-/// The keys that edit text. Typed characters arrive as text instead.
+/// The keys that edit text, and Escape, which also leaves a pop-up (a phone's back button would be it too).
+/// Typed characters arrive as text instead.
 enum class Key { Backspace, Delete, Tab, BackTab, Enter, Escape, Left, Right, Up, Down, Home, End, Paste };
 
 } // namespace platform

@@ -65,7 +65,7 @@ void AskToChangeDevice(AccountDownload download) {
     PopUps::ErrorPopUp(
         UFS::Out("pelmora_device_changed"),
         {.choices = {SlimChoice("pelmora_confirm_log_in", [download] { DownloadUserAccount(download); }),
-                     SlimChoice("pelmora_cancel_log_in")},
+                     WayOut(SlimChoice("pelmora_cancel_log_in"))},
          .additionalContent = Text::CreateTextField({.text = UFS::Out("pelmora_device_changed_warning"),
                                                      .width = App::Metrics().popUpWidth,
                                                      .color = App::CurrentTheme().lightestColor})});
@@ -251,7 +251,7 @@ void FacebookAccountFound(const std::string& email, const std::string& password,
     PopUps::NarratorPopUp(
         UFS::Out("social_network_facebook_account_link_existing_account"),
         {.choices = {ChoiceButtonObject{.textID = "pelmora_link_facebook", .onClickFunction = link},
-                     ChoiceButtonObject{.textID = "no_thanks"}}});
+                     ChoiceButtonObject{.textID = "no_thanks", .isWayOut = true}}});
 }
 
 void UploadUserAccount(const std::string& email, const std::string& password, bool attemptingManualResync) {

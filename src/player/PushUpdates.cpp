@@ -32,7 +32,7 @@ void Apply(const AppVersion& announced, PushSource /*source*/) {
         PopUps::NarratorPopUp(UFS::Out("new_version_available"),
                               {.choices = {SlimChoice("app_version_get_update",
                                                       [] { URLNavigator::NavigateToAppStoreURL(false); }),
-                                           SlimChoice("no_thanks")}});
+                                           WayOut(SlimChoice("no_thanks"))}});
     }
 }
 

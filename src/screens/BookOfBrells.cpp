@@ -78,7 +78,7 @@ void BookOfBrells::OfferReset() {
     PopUps::NarratorPopUp(UFS::Out("reset_all_characters"),
                           {.choices = {CreateResetChoice("book_of_brells_reset_characters",
                                                          "icons/medium/reset-characters", terms.magicScrolls),
-                                       ultraReset, SlimChoice("cancel")}});
+                                       ultraReset, WayOut(SlimChoice("cancel"))}});
 }
 
 ChoiceButtonObject BookOfBrells::CreateResetChoice(std::string textID, std::string icon, double reward) {

@@ -27,7 +27,7 @@ void TreasureShop::InfoIconTouch() {
     PopUps::NarratorPopUp(
         info + " " + UFS::Out("treasure_shop_info_part2"),
         {.choices = {SlimChoice("pelmora_create_account", [] { PopUps::ShowPelmoraForm(); }),
-                     SlimChoice("no_thanks_skip")}});
+                     WayOut(SlimChoice("no_thanks_skip"))}});
 }
 
 } // namespace wickerlore

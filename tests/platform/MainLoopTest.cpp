@@ -112,6 +112,9 @@ TEST(InputTranslator, GivesMouseFingersAndWheelInPixelsOnADenseDisplay) {
              KeyDown(SDLK_v),
              KeyDown(SDLK_v, KMOD_LCTRL),
              KeyDown(SDLK_TAB, KMOD_RSHIFT),
+             KeyDown(SDLK_ESCAPE),
+             SDL_Event{.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}},
+             SDL_Event{.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_BACKSPACE}}},
          }) {
         input.Handle(event);
     }
@@ -120,7 +123,8 @@ TEST(InputTranslator, GivesMouseFingersAndWheelInPixelsOnADenseDisplay) {
     EXPECT_THAT(diary.notes,
                 ElementsAre("0 began 20,40", "1 began 320,284", "2 began 640,1136", "0 moved 22,42",
                             "1 ended 320,568", "0 ended 24,44", "wheel 1 10,12", "2 cancelled 640,1136"));
-    EXPECT_THAT(diary.keys, ElementsAre(Key::Paste, Key::BackTab));
+    EXPECT_THAT(diary.keys, ElementsAre(Key::Paste, Key::BackTab, Key::Escape, Key::Backspace))
+        << "a held Escape leaves one pop-up, a held Backspace goes on erasing";
 }
 
 TEST(InputTranslator, CarriesInputThroughTheLetterboxAndDropsWhatBeginsOnABar) {

@@ -1,5 +1,7 @@
+#include "core/AppState.h"
 #include "core/Translations.h"
 #include "core/UFS.h"
+#include "model/Settings.h"
 #include "support/play/Player.h"
 
 #include <fmt/core.h>
@@ -56,6 +58,23 @@ TEST(Risk, OfAHundredTakesEverythingAndIsExplainedTheFirstTime) {
     EXPECT_EQ(std::ranges::count(player.DismissAll(), "Tutor Tommy"),
               App::TutorialSteps("Risk Event").size());
     EXPECT_THAT(player.Stored().appVars.tutorialsCompleted, Contains("Risk Event"));
+}
+
+TEST(Risk, AClickAtTheMomentANoticeAppearsLeavesItShownUntilItIsRead) {
+    UserStructure save = AtRisk(1234, 50, 3);
+    std::erase(save.appVars.tutorialsCompleted, "Risk Event");
+    Player player(save);
+    player.WaitUntil([] { return App::State().showingPopUp; });
+    // The notice and each page of its explanation come up under a player who is busy clicking the scene.
+    for (std::size_t notice = 0; notice <= App::TutorialSteps("Risk Event").size(); ++notice) {
+        const std::string shown = player.Describe();
+        player.TapScene();
+        EXPECT_EQ(player.Describe(), shown) << "notice " << notice;
+        player.Wait(App::popUpsWaitPeriod);
+        player.TapScene();
+        EXPECT_NE(player.Describe(), shown) << "notice " << notice;
+    }
+    EXPECT_FALSE(player.Look().popUp);
 }
 
 TEST(Risk, WithNothingToTakeTheCountdownJustStartsAgain) {

@@ -52,6 +52,7 @@ TEST(Tour, EveryScreenPopUpHeroAndThemeInDebugModeFindsEverythingItNeeds) {
         player.TapOn("icons/other/switch");
         player.TapOn("icons/medium/" + heroID);
         player.WaitUntil([&] { return !player.Look().inputLocked; });
+        player.DismissAll();
         player.TapScene(3);
         player.TapOn("Open");
         for (int scene = 0; scene < 4; ++scene) {

@@ -89,11 +89,11 @@ void AlienVisitor::OfferVideo(bool isForGems) {
     });
     const std::string promise = isForGems ? UFS::Out("alien_offer_part2", {offeredGems})
                                           : UFS::Out("alien_offer_part3", {_game.MainCurrencyName()});
-    PopUps::AlienPopUp(
-        Data::offerAlienID,
-        UFS::Out("alien_offer_part1") + " " + UFS::Out("alien_offer_part4") + " " + promise,
-        {.choices = {SlimIconChoice("yes_please", "icons/tiny/ad-reward", accept), SlimChoice("no_thanks")},
-         .waitPeriod = App::popUpsWaitPeriod});
+    PopUps::AlienPopUp(Data::offerAlienID,
+                       UFS::Out("alien_offer_part1") + " " + UFS::Out("alien_offer_part4") + " " + promise,
+                       {.choices = {SlimIconChoice("yes_please", "icons/tiny/ad-reward", accept),
+                                    WayOut(SlimChoice("no_thanks"))},
+                        .waitPeriod = App::popUpsWaitPeriod});
 }
 
 } // namespace wickerlore

@@ -65,7 +65,7 @@ void IdleIncomePopUp(Game& game, double amount) {
                 {.type = RewardedVideoAdReward::Type::MainCurrencyDoubleUp, .amount = PayAndSave(game)});
         })));
     }
-    choices.emplace_back(SlimChoice("continue", game.Guard([&game] { PayAndSave(game); })));
+    choices.emplace_back(WayOut(SlimChoice("continue", game.Guard([&game] { PayAndSave(game); }))));
     PopUpsManager::PopUp(
         {.additionalContent = PopUps::CreateAnnouncement({.heading = UFS::Out("while_away_earned"),
                                                           .mainLine = Stats::GetCurrencyString(game, amount),

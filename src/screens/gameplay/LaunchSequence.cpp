@@ -43,7 +43,8 @@ void OfferGifts(Game& game, const std::vector<CardObject>& cards) {
         UserData::GiveGifts({.cards = cards});
         AfterGifts(game);
     });
-    PopUps::NarratorPopUp(UFS::Out("gifts_to_receive"), {.choices = {SlimChoice("gifts_accept", accept)}});
+    PopUps::NarratorPopUp(UFS::Out("gifts_to_receive"),
+                          {.choices = {WayOut(SlimChoice("gifts_accept", accept))}});
 }
 
 } // namespace

@@ -57,7 +57,7 @@ void ShowRiskPopUp(const Game& game) {
                     UFS::Out("current_risk") + ": " +
                     App::Highlight(Stats::GetRiskString(game), App::CurrentTheme().lightestColor, "+5"),
          .messageIsHtmlText = true,
-         .choices = {SlimChoice("back")}});
+         .choices = {WayOut(SlimChoice("back"))}});
 }
 
 } // namespace wickerlore::RiskEvents

@@ -47,7 +47,7 @@ void ShowMenu(Game& game, const std::vector<Command>& commands) {
         choice.icon = command.icon;
         choices.emplace_back(std::move(choice));
     }
-    choices.emplace_back(SlimChoice("back"));
+    choices.emplace_back(WayOut(SlimChoice("back")));
     PopUpsManager::PopUp({.title = "Test Console", .choices = std::move(choices)});
 }
 

@@ -15,6 +15,11 @@ ChoiceButtonObject SlimIconChoice(std::string textID, std::string icon, ChoiceAc
             .onClickFunction = std::move(onClickFunction)};
 }
 
+ChoiceButtonObject WayOut(ChoiceButtonObject choice) {
+    choice.isWayOut = true;
+    return choice;
+}
+
 ChoiceButtonObject SlimCaptionChoice(std::string caption, ChoiceAction onClickFunction) {
     return {.textID = UFS::passValues,
             .textIDVars = {std::move(caption)},

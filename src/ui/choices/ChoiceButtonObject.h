@@ -71,6 +71,10 @@ struct ChoiceButtonObject {
     ChoiceAction onClickFunction;
     /// Runs when gems or magic scrolls fall short, or the player declines to spend them.
     ChoiceAction cannotAffordFunction;
+
+    /// The pop-up's safe way out, which Escape takes: it spends nothing and resets or deletes nothing. A
+    /// pop-up whose choices have none ignores Escape.
+    bool isWayOut = false;
 };
 
 /// A row of a list: a choice, or a ready-made display object that is shown as it is.
@@ -81,6 +85,9 @@ using ChoiceItems = std::vector<ChoiceItem>;
 [[nodiscard]] ChoiceButtonObject SlimChoice(std::string textID, ChoiceAction onClickFunction = {});
 [[nodiscard]] ChoiceButtonObject SlimIconChoice(std::string textID, std::string icon,
                                                 ChoiceAction onClickFunction = {});
+
+/// The same choice, as its pop-up's way out.
+[[nodiscard]] ChoiceButtonObject WayOut(ChoiceButtonObject choice);
 
 /// A slim choice that shows `caption` itself, untranslated.
 [[nodiscard]] ChoiceButtonObject SlimCaptionChoice(std::string caption, ChoiceAction onClickFunction = {});

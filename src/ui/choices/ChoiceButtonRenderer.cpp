@@ -9,11 +9,13 @@ namespace wickerlore {
 
 ChoiceButtonRenderer::ChoiceButtonRenderer(double width) : _button(Add<ChoiceButton>(width)) {
     SetWidth(width);
-    App::OnTap(*this, this, [this] {
-        if (const ChoiceButtonObject* choice = Choice()) {
-            ChoiceSelected({.row = Pin<ChoiceButtonRenderer>(), .choice = *choice, .terms = _terms});
-        }
-    });
+    App::OnTap(*this, this, [this] { Select(); });
+}
+
+void ChoiceButtonRenderer::Select() {
+    if (const ChoiceButtonObject* choice = Choice()) {
+        ChoiceSelected({.row = Pin<ChoiceButtonRenderer>(), .choice = *choice, .terms = _terms});
+    }
 }
 
 const ChoiceButtonObject* ChoiceButtonRenderer::Choice() const {

@@ -21,6 +21,9 @@ public:
     /// Null while the renderer has no row.
     [[nodiscard]] const ChoiceButtonObject* Choice() const;
 
+    /// Does what a tap on the row does.
+    void Select();
+
 protected:
     void commitData() override;
 

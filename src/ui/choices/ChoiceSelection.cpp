@@ -50,7 +50,7 @@ void AskToSpend(const ChoiceSelection& selection) {
                                       WordNumbers::getWordNumbers(terms.price), ToText(*terms.priceType),
                                       UFS::Out("?")),
                           {.choices = {SlimChoice("continue", [selection] { PayAndRunAction(selection); }),
-                                       SlimChoice("cancel", decline)}});
+                                       WayOut(SlimChoice("cancel", decline))}});
 }
 
 } // namespace

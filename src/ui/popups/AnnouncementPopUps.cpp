@@ -142,7 +142,7 @@ void GemsMagicScrollsPopUp(double amount, Currency type, GemsPopUpOptions option
                                              .style = ChoiceStyle::Slim,
                                              .onClickFunction = WatchVideoFor(type)});
     }
-    choices.push_back(SlimChoice("continue"));
+    choices.push_back(WayOut(SlimChoice("continue")));
 
     const Announcement announcement{.heading = std::move(options.title),
                                     .mainLine = std::move(options.message),
@@ -165,7 +165,7 @@ void WatchAdPopUp() {
                                     .image = "popups/gems"};
     PopUpsManager::PopUp({.additionalContent = CreateAnnouncement(announcement),
                           .choices = {SlimIconChoice("yes_please", videoIcon, WatchVideoFor(Currency::Gems)),
-                                      SlimChoice("no_thanks")},
+                                      WayOut(SlimChoice("no_thanks"))},
                           .popUpWidth = NarrowWidth(),
                           .hasFrame = false});
 }

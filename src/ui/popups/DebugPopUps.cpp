@@ -70,7 +70,7 @@ void ShowDebugSettingsPopUp() {
          .choices = {SlimCaptionChoice("Demo Mode", EnterDemoMode),
                      SlimCaptionChoice("Effects", ShowRefusalEffect),
                      SlimCaptionChoice("Screenshot", Graphics::CaptureScreen),
-                     SlimCaptionChoice("Display User Data", DisplayUserData), SlimChoice("back")}});
+                     SlimCaptionChoice("Display User Data", DisplayUserData), WayOut(SlimChoice("back"))}});
 }
 
 } // namespace wickerlore::PopUps

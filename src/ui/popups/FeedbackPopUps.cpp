@@ -106,7 +106,8 @@ void WriteFeedback() {
 
 ChoiceItems ReviewChoices(const Asker& asker) {
     return {Answer(asker, asker.Key("write_review"), "happy", "Agreed to write a review", WriteReview),
-            Answer(asker, asker.Key("sorry_no_time"), "crying", "Declined to write a review", DeclineToRate)};
+            WayOut(Answer(asker, asker.Key("sorry_no_time"), "crying", "Declined to write a review",
+                          DeclineToRate))};
 }
 
 void AskForReview(const Asker& asker) {
@@ -118,14 +119,14 @@ void AskForFeedback(const Asker& asker) {
         UFS::Out(asker.Key("feedback_request")),
         {.choices = {
              Answer(asker, asker.Key("send_feedback"), "cool", "Agreed to send feedback", WriteFeedback),
-             Answer(asker, "no_thanks", "embarrassed", "Declined to send feedback", DeclineToRate)}});
+             WayOut(Answer(asker, "no_thanks", "embarrassed", "Declined to send feedback", DeclineToRate))}});
 }
 
 ChoiceItems OpinionChoices(const Asker& asker) {
     return {Answer(asker, asker.Key("approve"), "love", "I love it!", [asker] { AskForReview(asker); }),
             Answer(asker, asker.Key("needs_improvement"), "improvement", "It could use some improving.",
                    [asker] { AskForFeedback(asker); }),
-            Answer(asker, asker.Key("no_comment"), "bored", "No comment", DeclineToRate)};
+            WayOut(Answer(asker, asker.Key("no_comment"), "bored", "No comment", DeclineToRate))};
 }
 
 SharedContent DescribeCard(std::string_view cardID) {
@@ -173,7 +174,7 @@ void FeedbackPopUp(std::string emailInputText, std::string messageInputText) {
                           .additionalContent = CreateParagraph(UFS::Out("pelmora_enter_your_details")),
                           .inputsArray = std::move(inputs),
                           .choices = {SlimChoice("send_message", [isLoggedIn] { SendFeedback(isLoggedIn); }),
-                                      SlimChoice("cancel")}});
+                                      WayOut(SlimChoice("cancel"))}});
 }
 
 void RatingsRequestPopUp() {
@@ -206,7 +207,7 @@ void SelectShareThisMethodPopUp(std::string_view cardID, std::function<void()> o
                                shareBy(ShareMethod::Twitter, "social_network_share_this_twitter",
                                        "icons/medium/share-twitter"),
                                shareBy(ShareMethod::Message, "social_network_share_this_other", otherIcon),
-                               SlimChoice("cancel", onComplete)},
+                               WayOut(SlimChoice("cancel", onComplete))},
                    .additionalContent = CopyToClipboard(content.description),
                    .hasDisplayPriority = true});
 }

@@ -5,6 +5,7 @@
 #include "core/display/ScreenSizer.h"
 #include "core/timing/GameJuggler.h"
 #include "engine/display/Quad.h"
+#include "ui/choices/ChoiceButtonRenderer.h"
 #include "ui/graphics/Animations.h"
 #include "ui/graphics/Particles.h"
 #include "ui/popups/PopUpData.h"
@@ -19,19 +20,22 @@ constexpr double screenMargin = 2;
 constexpr double appearSeconds = 0.3;
 constexpr double appearStartAlpha = 0.5;
 constexpr double appearStartScale = 0.5;
+static_assert(PopUpView::openingSeconds >= appearSeconds);
 
 } // namespace
 
 PopUpView::PopUpView(const PopUpData& data)
-    : _overlay(Add<engine::Sprite>()), _window(Add<PopUpWindow>(data)) {
+    : _overlay(Add<engine::Sprite>()), _window(Add<PopUpWindow>(data)), _hasChoices(!data.choices.empty()) {
     const auto shade =
         _overlay->Add<engine::Quad>(App::Metrics().maxWidth, App::Metrics().maxHeight, engine::black);
     shade->SetAlpha(data.showOverlay ? data.overlayAlpha : 0);
     PlaceWindow();
 
-    if (data.choices.empty()) {
-        App::OnTap(*this, this, [this] { dismissed.Emit(); });
-    }
+    // Meanwhile every press lands on the overlay, so that none can end as a tap on a choice.
+    _window->SetTouchable(false);
+    GameJuggler::DelayCall("popUpOpeningDelayedCall", openingSeconds, Guard([this] { EndOpening(); }),
+                           {.removeOnScreenChange = false});
+    touched.Connect(this, [this](const engine::Touch& touch) { OnTouch(touch); });
     if (data.waitPeriod > 0) {
         SetWaiting(true);
         GameJuggler::DelayCall("popUpClickPreventionWaitPeriodDelayedCall", data.waitPeriod,
@@ -44,6 +48,17 @@ void PopUpView::PlayAppearAnimation() {
     Animations::PopUpAppear(*_window, appearSeconds,
                             {.alpha = {appearStartAlpha, 1}, .scale = {appearStartScale * scale, scale}});
     Sounds::PlaySound("pop-up");
+}
+
+void PopUpView::TakeWayOut() {
+    if (!TakesInput()) {
+        return;
+    }
+    if (!_hasChoices) {
+        dismissed.Emit();
+    } else if (const auto wayOut = _window->WayOut()) {
+        wayOut->Select();
+    }
 }
 
 void PopUpView::StartFireworks() {
@@ -64,6 +79,21 @@ void PopUpView::PlaceWindow() {
     _window->SetScale(scale);
     _window->SetPosition(Maths::Round(screen.maxWidth / 2),
                          Maths::Round(std::max(highest, std::min(screen.maxHeight / 2, lowest))));
+}
+
+void PopUpView::EndOpening() {
+    _opening = false;
+    _window->SetTouchable(true);
+}
+
+void PopUpView::OnTouch(const engine::Touch& touch) {
+    if (touch.phase == engine::TouchPhase::Began && !TakesInput()) {
+        _earlyPresses.insert(touch.id);
+    } else if (touch.IsOver() && _earlyPresses.erase(touch.id) > 0) {
+        return;
+    } else if (!_hasChoices) {
+        App::TouchHandler(touch, {.onEnded = [this] { dismissed.Emit(); }});
+    }
 }
 
 void PopUpView::SetWaiting(bool waiting) {

@@ -8,6 +8,7 @@
 #include "engine/text/TextField.h"
 #include "model/Settings.h"
 #include "model/Themes.h"
+#include "ui/choices/ChoiceButtonRenderer.h"
 #include "ui/choices/ChoiceList.h"
 #include "ui/graphics/Animations.h"
 #include "ui/popups/PopUpContent.h"
@@ -95,6 +96,24 @@ InputTexts PopUpWindow::TypedTexts() const {
         texts.emplace(input->Name(), input->TypedText());
     }
     return texts;
+}
+
+std::shared_ptr<ChoiceButtonRenderer> PopUpWindow::WayOut() const {
+    if (!_choices) {
+        return nullptr;
+    }
+    const ChoiceItems& items = _choices->Items();
+    const auto isWayOut = [](const ChoiceItem& item) {
+        const auto* choice = std::get_if<ChoiceButtonObject>(&item);
+        return choice && choice->isWayOut;
+    };
+    const auto found = std::ranges::find_if(items, isWayOut);
+    if (found == items.end()) {
+        return nullptr;
+    }
+    _choices->Validate();
+    return std::dynamic_pointer_cast<ChoiceButtonRenderer>(
+        _choices->RendererAt(static_cast<int>(found - items.begin())));
 }
 
 double PopUpWindow::AddHeading(const PopUpData& data) {

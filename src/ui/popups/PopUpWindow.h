@@ -14,6 +14,7 @@ class LayoutGroup;
 
 namespace wickerlore {
 
+class ChoiceButtonRenderer;
 class ChoiceList;
 class ValidatingTextInput;
 struct PopUpData;
@@ -33,6 +34,9 @@ public:
     void SetChoicesEnabled(bool enabled);
 
     [[nodiscard]] InputTexts TypedTexts() const;
+
+    /// The row of the choice that is the pop-up's way out, or null when it has none or the row is not shown.
+    [[nodiscard]] std::shared_ptr<ChoiceButtonRenderer> WayOut() const;
 
 private:
     /// Gives how far the portrait stands above the title.

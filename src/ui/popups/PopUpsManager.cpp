@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/AppEventDispatcher.h"
 #include "core/AppState.h"
+#include "core/InputLock.h"
 #include "core/RunLocal.h"
 #include "core/navigation/Navigation.h"
 #include "core/timing/GameJuggler.h"
@@ -48,6 +49,13 @@ public:
     }
 
     [[nodiscard]] bool AllowsRemoval() const override { return !_view->IsWaiting(); }
+
+    void TakeWayOut() {
+        // Held, because taking the way out closes the pop-up.
+        if (const auto view = _view) {
+            view->TakeWayOut();
+        }
+    }
 
     void Close() override {
         AnalyticsTracker::TrackClosePopUpScreenView();
@@ -115,6 +123,12 @@ void AddPopUpFunction(std::function<void()> afterLastPopUpFunction) {
 
 void RemovePopUp() {
     Queue().RemovePopUp();
+}
+
+void TakeWayOut() {
+    if (App::IsKeyAllowed()) {
+        RunLocal<Manager>().presenter.TakeWayOut();
+    }
 }
 
 void NextPopUpInQueue() {

@@ -18,6 +18,10 @@ void AddPopUpFunction(std::function<void()> afterLastPopUpFunction);
 /// Closes the shown pop-up, unless its wait period runs, and moves the queue on.
 void RemovePopUp();
 
+/// What Escape does: takes the shown pop-up's way out, as a tap on it would then. Nothing while input is
+/// locked, when no pop-up shows, or when it has no way out that spends and loses nothing.
+void TakeWayOut();
+
 /// Handles the queue's first entry, or announces that there is none.
 void NextPopUpInQueue();
 

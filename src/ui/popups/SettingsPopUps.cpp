@@ -39,9 +39,9 @@ void SetAnalyticsOptOut(bool optedOut) {
 }
 
 void ConfirmAnalyticsOptOut() {
-    NarratorPopUp(
-        UFS::Out("send_usage_data_message"),
-        {.choices = {SlimChoice("continue", [] { SetAnalyticsOptOut(true); }), SlimChoice("cancel")}});
+    NarratorPopUp(UFS::Out("send_usage_data_message"),
+                  {.choices = {SlimChoice("continue", [] { SetAnalyticsOptOut(true); }),
+                               WayOut(SlimChoice("cancel"))}});
 }
 
 ChoiceButtonObject UsageDataChoice() {
@@ -89,7 +89,7 @@ void ShowSettingsPopUp() {
             SlimChoice("app_version_get_update", [] { URLNavigator::NavigateToAppStoreURL(false); }));
     }
     choices.push_back(SlimChoice("about", AboutPopUp));
-    choices.push_back(SlimChoice("back"));
+    choices.push_back(WayOut(SlimChoice("back")));
     PopUpsManager::PopUp({.analyticsScreenViewName = "Settings",
                           .title = UFS::Out("additional_settings"),
                           .choices = std::move(choices)});
@@ -102,7 +102,7 @@ void AboutPopUp() {
                           .choices = {WebPageChoice("terms_of_use", "terms"),
                                       WebPageChoice("end_user_license_agreement", "eula"),
                                       WebPageChoice("privacy_policy", "privacy"),
-                                      SlimChoice("credits", CreditsPopUp), SlimChoice("back")}});
+                                      SlimChoice("credits", CreditsPopUp), WayOut(SlimChoice("back"))}});
 }
 
 void ThemeSelectionPopUp() {
@@ -110,7 +110,7 @@ void ThemeSelectionPopUp() {
     for (const ThemeRecord& theme : App::ThemeSettings()) {
         choices.push_back(ThemeChoice(theme));
     }
-    choices.push_back(SlimChoice("cancel"));
+    choices.push_back(WayOut(SlimChoice("cancel")));
     NarratorPopUp("Choose a theme.", {.choices = std::move(choices)});
 }
 
@@ -135,7 +135,7 @@ void LanguageSelectPopUp(bool includeBackOption) {
             InDeviceFont(SlimCaptionChoice(row.language, [locale = row.locale] { App::SetLocale(locale); })));
     }
     if (includeBackOption) {
-        choices.push_back(InDeviceFont(SlimChoice("back")));
+        choices.push_back(WayOut(InDeviceFont(SlimChoice("back"))));
     }
     PopUpsManager::PopUp({.title = UFS::Out("language_select"), .choices = std::move(choices)});
 }
@@ -145,7 +145,7 @@ void GeneratedPasswordPopUp(const std::string& generatedPassword) {
     const std::string text = UFS::Out("pelmora_generated_password", {password, App::Launch().accountHost});
     PopUpsManager::PopUp({.title = "Important!",
                           .additionalContent = CreateParagraph(text, {.isHtmlText = true}),
-                          .choices = {SlimChoice("continue")}});
+                          .choices = {WayOut(SlimChoice("continue"))}});
 }
 
 } // namespace wickerlore::PopUps

@@ -26,7 +26,11 @@ protected:
     void TapOn(std::string_view label);
     /// Taps the choice whose text has that key.
     void Choose(std::string_view textID);
-    void TapBesidePopUp() { Tap({2, 2}); }
+    /// Lets a pop-up appear first.
+    void TapBesidePopUp() {
+        Wait(settleSeconds);
+        Tap({2, 2});
+    }
 
     /// The hosted screen, "Treasure Shop".
     BareHostedScreen& screen;

@@ -1,6 +1,7 @@
 #include "ui/popups/PopUpsManager.h"
 
 #include "core/App.h"
+#include "core/display/Scale.h"
 #include "core/display/ScreenSizer.h"
 #include "core/navigation/Navigation.h"
 #include "engine/Engine.h"
@@ -70,9 +71,32 @@ TEST_F(PopUpsManagerTest, TheScreenBehindIsNotFrozenWhileItIsBlackedOut) {
     EXPECT_TRUE(App::StageLayer().Filters());
 }
 
+TEST_F(PopUpsManagerTest, APressThatBeginsInAPopUpsFirstMomentNeitherChoosesNorCloses) {
+    int chosen = 0;
+    const auto touch = [](platform::TouchPhase phase, engine::Point at) {
+        App::DisplayEngine().OnTouch(
+            {.phase = phase, .x = Scale::GetRescaledValue(at.x), .y = Scale::GetRescaledValue(at.y)});
+    };
+    for (const bool withChoice : {false, true}) {
+        SCOPED_TRACE(withChoice ? "a choice" : "tap to close");
+        PopUp(withChoice ? PopUpData{.choices = {SlimCaptionChoice("Go", [&] { ++chosen; })}}
+                         : PopUpData{.title = "Go"});
+        const engine::Point at = Find("Go").value().shown.Center();
+        Tap(at);
+        touch(platform::TouchPhase::Began, at);
+        Wait(settleSeconds);
+        touch(platform::TouchPhase::Ended, at);
+        EXPECT_TRUE(IsPopUpShowing()) << "a click at once, and a press begun then and released later";
+        Tap(at);
+        EXPECT_FALSE(IsPopUpShowing());
+    }
+    EXPECT_EQ(chosen, 1);
+}
+
 TEST_F(PopUpsManagerTest, TwoFingersCloseOnePopUp) {
     PopUp({.title = "First"});
     PopUp({.title = "Second"});
+    Wait(settleSeconds);
     for (const auto phase : {platform::TouchPhase::Began, platform::TouchPhase::Ended}) {
         App::DisplayEngine().OnTouch({.id = 0, .phase = phase, .x = 4, .y = 4});
         App::DisplayEngine().OnTouch({.id = 1, .phase = phase, .x = 40, .y = 4});

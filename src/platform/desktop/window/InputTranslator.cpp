@@ -123,7 +123,10 @@ void InputTranslator::HandleWheel(const SDL_MouseWheelEvent& wheel) {
 }
 
 void InputTranslator::HandleKey(const SDL_KeyboardEvent& key) {
-    if (const std::optional<Key> editingKey = EditingKey(key.keysym)) {
+    const std::optional<Key> editingKey = EditingKey(key.keysym);
+    // Escape leaves one pop-up a press, as on every desktop: held down, it would close those behind it
+    // unread.
+    if (editingKey && !(*editingKey == Key::Escape && key.repeat != 0)) {
         _application.OnKey(*editingKey);
     }
 }

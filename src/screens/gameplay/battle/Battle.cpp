@@ -129,8 +129,8 @@ ChoiceItems Battle::PreFightChoices() {
             SlimIconChoice("battle_distract", "icons/tiny/ad-reward", Guard([this] { Distract(); })));
     }
     choices.emplace_back(std::move(bribe));
-    choices.emplace_back(SlimIconChoice("battle_cancel", "icons/tiny/give-up",
-                                        Guard([this] { BattleEnd(BattleStatus::Cancel); })));
+    choices.emplace_back(WayOut(SlimIconChoice("battle_cancel", "icons/tiny/give-up",
+                                               Guard([this] { BattleEnd(BattleStatus::Cancel); }))));
     return choices;
 }
 

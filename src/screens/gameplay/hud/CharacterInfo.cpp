@@ -38,7 +38,7 @@ void ShowCharacterPopUp(const Game& game) {
     PopUpsManager::PopUp({.analyticsScreenViewName = "Main - Character Info",
                           .title = vars.playerCharacter.characterName,
                           .additionalContent = std::make_shared<Table>(rows),
-                          .choices = {SlimChoice("back")}});
+                          .choices = {WayOut(SlimChoice("back"))}});
 }
 
 } // namespace wickerlore::CharacterInfo
