@@ -42,7 +42,7 @@ open_game
 xdotool windowsize "$window" 700 900
 becomes 700 900
 # A player takes longer than the game's next frame, in which it hears of the size, before maximising.
-sleep 0.5
+sleep 1
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
 becomes
 in_state maximised

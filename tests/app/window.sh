@@ -18,9 +18,9 @@ place() {
 # The colours read from the last shot, as "R G B" by "X,Y" in the window.
 declare -A colours
 
-# shoot: a picture of the whole display, in `shot.png`.
+# shoot: a picture of the whole display, in `shot.png`. It is read at once, so it is not worth compressing.
 shoot() {
-    import -window root "$scratch/shot.png"
+    import -window root -define png:compression-level=0 "$scratch/shot.png"
     colours=()
 }
 
