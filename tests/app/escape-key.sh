@@ -33,8 +33,18 @@ pop_up_shows() {
         [ $SECONDS -lt 30 ] || fail "No pop-up showed in the shop."
         sleep 0.2
     done
-    # Past the pop-up's first moment, which takes no click.
-    sleep 1
+    # Past the pop-up's first moment, which takes no click or key.
+    sleep 1.5
+}
+
+# clear_pop_up: presses Escape until the shop shows without a pop-up, after a click that may have brought one
+# up, and may have done so late on a busy machine.
+clear_pop_up() {
+    SECONDS=0
+    until shoot && is_button "${shop_row[@]}"; do
+        [ $SECONDS -lt 30 ] || fail "A pop-up stays in front of the shop."
+        escape
+    done
 }
 
 # holds TEXT: waits until the save holds it.
@@ -82,8 +92,7 @@ pop_up_shows
 escape
 shows "button ${shop_row[*]}"
 click 160 292
-escape
-shows "button ${shop_row[*]}"
+clear_pop_up
 click 160 393
 pop_up_shows
 click 160 292
