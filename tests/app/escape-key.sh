@@ -21,6 +21,32 @@ saved() {
     grep -qsaF "$1" "$scratch"/data/*
 }
 
+# In pixels of the window: the shop's button at the top, and a row of the shop under where its pop-ups show,
+# bright when nothing is in front of it.
+shop_button=(124 180)
+shop_row=(500 890)
+
+# pop_up_shows: waits until the shop's row is dimmed behind a pop-up.
+pop_up_shows() {
+    SECONDS=0
+    while shoot && is_button "${shop_row[@]}"; do
+        [ $SECONDS -lt 30 ] || fail "No pop-up showed in the shop."
+        sleep 0.2
+    done
+    # Past the pop-up's first moment, which takes no click or key.
+    sleep 1.5
+}
+
+# clear_pop_up: presses Escape until the shop shows without a pop-up, after a click that may have brought one
+# up, and may have done so late on a busy machine.
+clear_pop_up() {
+    SECONDS=0
+    until shoot && is_button "${shop_row[@]}"; do
+        [ $SECONDS -lt 30 ] || fail "A pop-up stays in front of the shop."
+        escape
+    done
+}
+
 # holds TEXT: waits until the save holds it.
 holds() {
     SECONDS=0
@@ -50,17 +76,27 @@ rm -rf "$scratch/data"
 printf 'wait 5\nquit\n' | "$build/bin/playtest" --data-dir "$scratch/data" --save "$scratch/save.json" >/dev/null 2>&1
 
 # In the shop a treasure of 5 gems asks "Spend 5 Gems?" over Continue and Cancel. Escape cancels it, and a
-# click where Continue stood finds the shop instead, whose pop-up Escape cancels too. Then the same
-# treasure is bought with a click, once.
+# click where Continue stood finds the shop instead, whose pop-up, if any, Escape cancels too. Then the same
+# treasure is bought with a click, once, and Escape without a pop-up leaves the game running.
 open_game --size 640x1136
-sleep 8
+SECONDS=0
+until shoot && is_button "${shop_button[@]}"; do
+    [ $SECONDS -lt 60 ] || fail "The main screen never showed."
+    # An offer that may greet a returning player is skipped; Escape during the loading does nothing.
+    escape
+done
 click 83 93
+shows "button ${shop_row[*]}"
 click 160 393
+pop_up_shows
 escape
+shows "button ${shop_row[*]}"
 click 160 292
-escape
+clear_pop_up
 click 160 393
+pop_up_shows
 click 160 292
+sleep 2
 escape
 escape
 kill -0 "$game" 2>/dev/null || fail "Escape ended the game."
