@@ -161,6 +161,12 @@ void Engine::OnContextCreated() {
     contextCreated.Emit();
 }
 
+void Engine::OnResize() {
+    _stage->SetStageSize(SizeOf(_device.window));
+    _nativeLayer->SetStageSize(SizeOf(_device.window));
+    RequireRedraw();
+}
+
 void Engine::SetBackgroundColor(Rgb color) {
     if (std::exchange(_background, color) != color) {
         RequireRedraw();

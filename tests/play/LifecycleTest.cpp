@@ -37,6 +37,32 @@ TEST(Lifecycle, GoingToTheBackgroundSavesAndStopsTime) {
     EXPECT_EQ(player.Money(), money + 10);
 }
 
+TEST(Lifecycle, AMinimisedHourPaysAsAnHourOnScreenOnceAndAMinimisedMomentNothing) {
+    // At the last chapter and level no reward stops the income or adds to it on the way.
+    UserStructure save = UndisturbedPlayer(App::maxChapter);
+    Hero(save).statistics.income = 1;
+    Hero(save).playerCharacter.level = App::maxCharacterLevel;
+    Player player(save);
+    double money = player.Money();
+    player.Wait(60);
+    const double perSecond = (player.Money() - money) / 60;
+    ASSERT_GT(perSecond, 0);
+
+    money = player.Money();
+    player.Minimise(0);
+    EXPECT_EQ(player.Money(), money);
+    player.Minimise(3600);
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Look().popUp) << player.Describe();
+    EXPECT_NEAR(player.Money(), money + 3600 * perSecond, 2 * perSecond);
+    // The hour is not paid again as time away.
+    money = player.Money();
+    player.ComeBackAfter(0);
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Look().popUp) << player.Describe();
+    EXPECT_NEAR(player.Money(), money, 5 * perSecond);
+}
+
 TEST(Lifecycle, ALostContextComesBackToTheSamePicture) {
     // With no offer due, no icon shakes in the corner.
     UserStructure save = ReturningPlayer();

@@ -33,6 +33,11 @@ namespace ScreenSizer {
 
 [[nodiscard]] ScreenMetrics Measure(double scaledWidth, double scaledHeight, const DeviceProfile& profile);
 
+/// The same screen in units, drawn at another size of its shape: only the pixels to a unit change. What was
+/// laid out for `metrics` stays where it is, and the pictures already loaded keep their folder.
+[[nodiscard]] ScreenMetrics Resize(const ScreenMetrics& metrics, double width, double height,
+                                   const DeviceProfile& profile);
+
 } // namespace ScreenSizer
 
 namespace App {
