@@ -63,6 +63,46 @@ TEST(Lifecycle, AMinimisedHourPaysAsAnHourOnScreenOnceAndAMinimisedMomentNothing
     EXPECT_NEAR(player.Money(), money, 5 * perSecond);
 }
 
+TEST(Lifecycle, AResizeDrawsAtTheNewSizeAndKeepsThePopUpTheScrollAndEveryPlace) {
+    UserStructure save = ReturningPlayer();
+    save.appVars.lastRateUsRequestTimestamp = startOfPlay;
+    Player player(save, {.device = {.hasAdvertising = false}});
+    player.TapOn("Open");
+    player.Drag({160, 400}, {160, 300}, 0.5);
+    player.Wait(1);
+    player.TapOn("0 /sec");
+    player.Wait(2);
+    const View before = player.Look();
+    ASSERT_TRUE(before.popUp);
+
+    player.Resize({1280, 2272});
+    const View after = player.Look();
+    ASSERT_EQ(after.items.size(), before.items.size()) << Describe(after);
+    for (std::size_t index = 0; index < after.items.size(); ++index) {
+        const Item& was = before.items[index];
+        const Item& is = after.items[index];
+        EXPECT_EQ(is.label, was.label);
+        // Positions that a list rounds to whole pixels may move by a part of one.
+        for (const auto& [side, wasSide] : {std::pair{is.bounds.x, was.bounds.x},
+                                            {is.bounds.y, was.bounds.y},
+                                            {is.bounds.width, was.bounds.width},
+                                            {is.bounds.height, was.bounds.height}}) {
+            EXPECT_NEAR(side, wasSide, 0.5) << is.label;
+        }
+    }
+    const std::string png = ShotBytes(player);
+    ASSERT_GT(png.size(), 24U);
+    const auto bigEndian = [&png](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24U) |
+               (static_cast<unsigned char>(png[at + 1]) << 16U) |
+               (static_cast<unsigned char>(png[at + 2]) << 8U) | static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(bigEndian(16), 1280U);
+    EXPECT_EQ(bigEndian(20), 2272U);
+    player.Choose(UFS::Out("back"));
+    EXPECT_FALSE(player.Look().popUp);
+}
+
 TEST(Lifecycle, ALostContextComesBackToTheSamePicture) {
     // With no offer due, no icon shakes in the corner.
     UserStructure save = ReturningPlayer();

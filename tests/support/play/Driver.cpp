@@ -189,6 +189,12 @@ void Driver::Minimise(double seconds) {
     _application->OnShown();
 }
 
+void Driver::Resize(platform::PixelSize size) {
+    if (_device.ResizeWindow(size)) {
+        _application->OnResize();
+    }
+}
+
 void Driver::LoseContext() {
     _device.LoseContext();
     _application->OnContextCreated();

@@ -214,7 +214,8 @@ SdlWindow::SdlWindow(const WindowOptions& options)
     }
     PixelSize drawable;
     SDL_GL_GetDrawableSize(_handles->window.get(), &drawable.width, &drawable.height);
-    _size = _shape = PortraitScreen(drawable);
+    // Offscreen, the window stands in for a phone's screen, which has the shape it has.
+    _size = _shape = options.offscreen ? drawable : PortraitScreen(drawable);
     if (asked != framed) {
         SDL_SetWindowSize(_handles->window.get(), framed.width, framed.height);
         SDL_SetWindowPosition(_handles->window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
