@@ -1,6 +1,7 @@
 #include "engine/SpriteMeasures.h"
 #include "game/GameMeasures.h"
 #include "game/MemoryFigures.h"
+#include "game/ResizeMeasures.h"
 
 #include <algorithm>
 #include <string_view>
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
         memoryMet = bench::MeasureAndReportMemory();
     }
     std::vector<bench::Measure> measures;
-    for (const auto& topic : {bench::SpriteMeasures(), bench::GameMeasures()}) {
+    for (const auto& topic : {bench::SpriteMeasures(), bench::GameMeasures(), bench::ResizeMeasures()}) {
         measures.insert(measures.end(), topic.begin(), topic.end());
     }
     return bench::RunAndReport(measures, argc, argv) && memoryMet ? 0 : 1;
