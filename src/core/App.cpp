@@ -2,6 +2,7 @@
 
 #include "core/AppEventDispatcher.h"
 #include "core/AppState.h"
+#include "core/Assets.h"
 #include "core/DeviceInfo.h"
 #include "core/RunLocal.h"
 #include "core/display/ScreenSizer.h"
@@ -122,6 +123,7 @@ void StartRendering() {
 void FollowWindowSize() {
     Services& services = Shared();
     const double oldFactor = services.metrics.scaleUpFactor;
+    const std::string oldFolder = services.metrics.contentFolder;
     const platform::PixelSize size = services.device->window.Size();
     services.metrics = ScreenSizer::Resize(services.metrics, size.width, size.height, services.profile);
     const double newFactor = services.metrics.scaleUpFactor;
@@ -134,6 +136,9 @@ void FollowWindowSize() {
         }
     }
     Text::SetPixelsPerUnit(newFactor);
+    if (services.metrics.contentFolder != oldFolder) {
+        Assets::FollowContentScale(oldFolder);
+    }
 }
 
 void StopRendering() {

@@ -1,5 +1,7 @@
+#include "core/App.h"
 #include "core/UFS.h"
 #include "core/display/ScreenSizer.h"
+#include "engine/Engine.h"
 #include "support/play/Commands.h"
 #include "support/play/Player.h"
 #include "utils/Maths.h"
@@ -7,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 
 namespace wickerlore::play {
@@ -74,7 +77,12 @@ TEST(Lifecycle, AResizeDrawsAtTheNewSizeAndKeepsThePopUpTheScrollAndEveryPlace) 
     player.Wait(2);
     const View before = player.Look();
     ASSERT_TRUE(before.popUp);
+    const auto shown = std::ranges::find(before.items, Item::Kind::Image, &Item::kind);
+    ASSERT_NE(shown, before.items.end());
+    const engine::TexturePtr texture = App::DisplayEngine().Assets().GetTexture(shown->label);
+    ASSERT_EQ(texture->Scale(), 2);
 
+    // Past 640 by 960 pixels, the pictures come from the finer set.
     player.Resize({1280, 2272});
     const View after = player.Look();
     ASSERT_EQ(after.items.size(), before.items.size()) << Describe(after);
@@ -90,6 +98,9 @@ TEST(Lifecycle, AResizeDrawsAtTheNewSizeAndKeepsThePopUpTheScrollAndEveryPlace) 
             EXPECT_NEAR(side, wasSide, 0.5) << is.label;
         }
     }
+    player.Wait(0.1);
+    EXPECT_EQ(texture->Scale(), 4) << shown->label;
+    EXPECT_EQ(App::DisplayEngine().Assets().GetTexture(shown->label), texture);
     const std::string png = ShotBytes(player);
     ASSERT_GT(png.size(), 24U);
     const auto bigEndian = [&png](std::size_t at) {

@@ -40,6 +40,8 @@ ScreenMetrics Resize(const ScreenMetrics& metrics, double width, double height,
     resized.widthDifference = measured.widthDifference;
     resized.heightDifference = measured.heightDifference;
     resized.scaleUpFactor = measured.scaleUpFactor;
+    resized.contentScale = measured.contentScale;
+    resized.contentFolder = measured.contentFolder;
     return resized;
 }
 
