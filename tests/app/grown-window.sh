@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # Starts the game in the smallest window and makes the window large, and finds its picture there, once the size
 # has settled, as sharp as that of a game started at that size: their fine detail differs by less than 15 %.
-# Needs a display of its own, 1920 by 1080.
+# Needs a display of its own, 1920 by 1200.
 #
 # usage: grown-window.sh BUILD_FOLDER
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/window.sh"
 build=$1
-large=(1853 1024)
 
 # detail: the fine detail of the screen's picture in the last shot, as the mean difference between the picture
 # and itself blurred.
@@ -25,24 +24,32 @@ greeted() {
     shows_whole button
 }
 
-# The smallest screen, and the gifts' button on it.
-screen=(320 569)
-gifts=(100 326)
-greeted --size "${screen[0]}x${screen[1]}"
-xdotool windowsize "$window" "${large[@]}"
-becomes "${large[@]}"
-# Scaled at once, and drawn anew at the window's pixels once the size has settled.
-sleep 2
-shows_whole button
-grown=$(detail)
-close_game
+# grows_sharp W H: a window grown from the smallest size to W by H holds as much fine detail as one started so.
+grows_sharp() {
+    local grown started
+    screen=(320 569)
+    gifts=(100 326)
+    greeted --size "${screen[0]}x${screen[1]}"
+    xdotool windowsize "$window" "$1" "$2"
+    becomes "$1" "$2"
+    # Scaled at once, and drawn anew at the window's pixels once the size has settled.
+    sleep 2
+    shows_whole button
+    grown=$(detail)
+    close_game
 
-greeted --size "${large[0]}x${large[1]}"
-sleep 2
-shows_whole button
-started=$(detail)
-close_game
+    greeted --size "$1x$2"
+    sleep 2
+    shows_whole button
+    started=$(detail)
+    close_game
 
-awk -v grown="$grown" -v started="$started" 'BEGIN { exit !(grown > 0.85 * started && grown < 1.15 * started) }' ||
-    fail "The grown window holds $grown of fine detail, one started at its size $started."
+    awk -v grown="$grown" -v started="$started" 'BEGIN { exit !(grown > 0.85 * started && grown < 1.15 * started) }' ||
+        fail "Grown to $1x$2, the window holds $grown of fine detail, one started at that size $started."
+}
+
+# A maximised window's shape, whose screen takes the same pictures as the smallest; and one whose screen takes
+# the finer pictures.
+grows_sharp 1853 1024
+grows_sharp 1080 1200
 [ ! -s "$scratch/errors" ] || fail "The game wrote to stderr: $(cat "$scratch/errors")"
