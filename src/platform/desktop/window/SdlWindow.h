@@ -52,10 +52,10 @@ public:
 /// hidden: `Show` puts it on the desktop, in a full screen if it was remembered so.
 ///
 /// The game's screen is portrait: the window's inside at start when that is 9:16 or close to it, or else the
-/// largest 9:16 part of it (offscreen, the whole inside). It keeps that shape for the whole run. The player may give the window any other
-/// size down to a readable one, or the whole display; the screen is then drawn off the window and shown
-/// through a `Letterbox`, scaled while the size is still changing, and at the window's own pixels once
-/// `FitScreen` has made it as large as the window allows.
+/// largest 9:16 part of it (offscreen, the whole inside). It keeps that shape for the whole run. The player
+/// may give the window any other size down to a readable one, or the whole display; the screen is then drawn
+/// off the window and shown through a `Letterbox`, scaled while the size is still changing, and at the
+/// window's own pixels once `FitScreen` has made it as large as the window allows.
 class SdlWindow final : public Window {
 public:
     explicit SdlWindow(const WindowOptions& options);
