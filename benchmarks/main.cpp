@@ -1,6 +1,7 @@
 #include "engine/SpriteMeasures.h"
 #include "game/GameMeasures.h"
 #include "game/MemoryFigures.h"
+#include "game/ResizeMeasures.h"
 #include "game/SaveTextMeasures.h"
 
 #include <algorithm>
@@ -15,7 +16,8 @@ int main(int argc, char** argv) {
         memoryMet = bench::MeasureAndReportMemory();
     }
     std::vector<bench::Measure> measures;
-    for (const auto& topic : {bench::SpriteMeasures(), bench::GameMeasures(), bench::SaveTextMeasures()}) {
+    for (const auto& topic :
+         {bench::SpriteMeasures(), bench::GameMeasures(), bench::SaveTextMeasures(), bench::ResizeMeasures()}) {
         measures.insert(measures.end(), topic.begin(), topic.end());
     }
     return bench::RunAndReport(measures, argc, argv) && memoryMet ? 0 : 1;

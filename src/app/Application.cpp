@@ -28,7 +28,9 @@ Application::~Application() {
 
 void Application::OnFrame(double seconds) {
     App::DisplayEngine().Update(seconds);
-    App::DisplayEngine().Draw();
+    if (!_isHidden) {
+        App::DisplayEngine().Draw();
+    }
 }
 
 void Application::OnTouch(const platform::TouchEvent& touch) {
@@ -64,6 +66,29 @@ void Application::OnDeactivate() {
         return;
     }
     App::StopRendering();
+    SaveAndFallSilent();
+}
+
+void Application::OnHidden() {
+    _isHidden = true;
+    if (_startup->HasLaunched()) {
+        SaveAndFallSilent();
+    }
+}
+
+void Application::OnShown() {
+    _isHidden = false;
+    if (_startup->HasLaunched() && !App::State().rewardedVideoAdShowing) {
+        Sounds::ResumeCurrentTrack();
+    }
+    App::DisplayEngine().RequireRedraw();
+}
+
+void Application::OnResize() {
+    App::FollowWindowSize();
+}
+
+void Application::SaveAndFallSilent() {
     if (App::CurrentHostedScreenName() == ScreenName::Game) {
         App::CurrentMain().Gameplay()->SaveGame(/*forceUpload=*/true);
     } else {

@@ -25,12 +25,19 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
     void OnExit() override;
+    void OnHidden() override;
+    void OnShown() override;
+    void OnResize() override;
     void OnExposed() override;
     void OnContextCreated() override;
 
 private:
+    /// What the game does when the player looks away: it keeps what they have, and the music pauses.
+    static void SaveAndFallSilent();
+
     Run _run;
     std::shared_ptr<Startup> _startup;
+    bool _isHidden = false;
 };
 
 } // namespace wickerlore

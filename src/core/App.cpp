@@ -2,9 +2,11 @@
 
 #include "core/AppEventDispatcher.h"
 #include "core/AppState.h"
+#include "core/Assets.h"
 #include "core/DeviceInfo.h"
 #include "core/RunLocal.h"
 #include "core/display/ScreenSizer.h"
+#include "core/display/Text.h"
 #include "engine/Engine.h"
 #include "platform/Device.h"
 #include "platform/Window.h"
@@ -116,6 +118,27 @@ void SetCurrentTheme(std::string_view name) {
 
 void StartRendering() {
     DisplayEngine().Start();
+}
+
+void FollowWindowSize() {
+    Services& services = Shared();
+    const double oldFactor = services.metrics.scaleUpFactor;
+    const std::string oldFolder = services.metrics.contentFolder;
+    const platform::PixelSize size = services.device->window.Size();
+    services.metrics = ScreenSizer::Resize(services.metrics, size.width, size.height, services.profile);
+    const double newFactor = services.metrics.scaleUpFactor;
+    DisplayEngine().OnResize();
+    // The layers of the stage that were scaled for the screen: the two of the game, and any of the debug box
+    // or a video.
+    for (const auto& layer : Stage().Children()) {
+        if (layer->ScaleX() == oldFactor && layer->ScaleY() == oldFactor) {
+            layer->SetScale(newFactor);
+        }
+    }
+    Text::SetPixelsPerUnit(newFactor);
+    if (services.metrics.contentFolder != oldFolder) {
+        Assets::FollowContentScale(oldFolder);
+    }
 }
 
 void StopRendering() {

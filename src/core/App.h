@@ -57,6 +57,10 @@ void Attach(platform::Device& device, const LaunchSettings& settings);
 /// Makes the named theme, or the default one for an unknown name, current and colours the stage with it.
 void SetCurrentTheme(std::string_view name);
 
+/// Draws the same screen at the window's new size: the layers, the text and everything measured in pixels
+/// follow it, and nothing of the game's state changes.
+void FollowWindowSize();
+
 /// While rendering is stopped no frames pass, and all game time stands still.
 void StartRendering();
 void StopRendering();

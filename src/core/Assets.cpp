@@ -141,6 +141,25 @@ void ReportError(const engine::AssetError& error) {
 
 } // namespace
 
+void FollowContentScale(std::string_view oldFolder) {
+    engine::AssetManager& manager = Manager();
+    manager.SetScaleFactor(App::Metrics().contentScale);
+    const std::string& newFolder = App::Metrics().contentFolder;
+    manager.EnqueueLoadedImagesAgain([&](const std::string& path) {
+        std::string moved = path;
+        for (const std::string_view root : {"images/packed/", "images/unpacked/"}) {
+            const std::string from = std::string(root).append(oldFolder);
+            const std::size_t at = moved.find(from);
+            const std::size_t end = at + from.size();
+            if (at != std::string::npos && (end == moved.size() || moved[end] == '/')) {
+                moved.replace(at, from.size(), std::string(root) + newFolder);
+            }
+        }
+        return moved;
+    });
+    manager.LoadQueue({});
+}
+
 void Setup() {
     engine::AssetManager& manager = Manager();
     manager.SetScaleFactor(App::Metrics().contentScale);

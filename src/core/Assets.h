@@ -29,6 +29,10 @@ void Setup();
 
 [[nodiscard]] engine::AssetManager& Manager();
 
+/// The screen's pictures now come from another scale folder: what is loaded from `oldFolder` is loaded again
+/// from the new one, and the textures in use show it as it arrives.
+void FollowContentScale(std::string_view oldFolder);
+
 /// Null when no texture of that name is loaded.
 [[nodiscard]] engine::TexturePtr GetTexture(std::string_view name);
 

@@ -40,6 +40,16 @@ void ValidateTree(DisplayObject& object) {
     }
 }
 
+/// Every object of a tree draws anew, and none shows a picture kept from before.
+void RedrawTree(DisplayObject& object) {
+    object.RequireRedraw();
+    if (const auto* container = dynamic_cast<const Sprite*>(&object)) {
+        for (const auto& child : container->Children()) {
+            RedrawTree(*child);
+        }
+    }
+}
+
 } // namespace
 
 Engine::Engine(platform::Device& device)
@@ -72,6 +82,11 @@ void Engine::Stop() {
 
 void Engine::Update(double seconds) {
     _assets.Update();
+    if (_assets.TakeRepainted()) {
+        for (DisplayObject* layer : Layers()) {
+            RedrawTree(*layer);
+        }
+    }
     if (_started) {
         _stage->AdvanceTime(seconds);
     }
@@ -159,6 +174,12 @@ void Engine::OnContextCreated() {
     RequireRedraw();
     _assets.OnContextCreated();
     contextCreated.Emit();
+}
+
+void Engine::OnResize() {
+    _stage->SetStageSize(SizeOf(_device.window));
+    _nativeLayer->SetStageSize(SizeOf(_device.window));
+    RequireRedraw();
 }
 
 void Engine::SetBackgroundColor(Rgb color) {

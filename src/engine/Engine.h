@@ -63,6 +63,8 @@ public:
     void OnKey(platform::Key key);
     void OnText(std::string_view text);
     void OnContextCreated();
+    /// The window has a new size: both stages take it, and the next `Draw` draws at it.
+    void OnResize();
 
     /// What shows where nothing is drawn; black at first.
     void SetBackgroundColor(Rgb color);

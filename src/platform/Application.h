@@ -27,6 +27,14 @@ public:
     /// The last notice. Requests sent from it get a few seconds to finish, and their callbacks still run.
     virtual void OnExit() = 0;
 
+    /// The window is hidden, as a minimised window on a desktop is, without the application leaving the
+    /// foreground: frames go on, only as often as a one-second clock needs, and nothing is drawn.
+    virtual void OnHidden() = 0;
+    /// The window shows again after `OnHidden`.
+    virtual void OnShown() = 0;
+    /// The window's `Size` changed, in the same shape: from the next frame on, the picture is drawn at it.
+    virtual void OnResize() = 0;
+
     /// The window's picture was lost: the next frame must be drawn even if nothing in it changed.
     virtual void OnExposed() = 0;
     /// The graphics context was lost and a new one is current. Every name from the old one is void, and must

@@ -15,7 +15,8 @@ class Window {
 public:
     virtual ~Window() = default;
 
-    /// In real pixels, and fixed for the whole run.
+    /// In real pixels. The shape is fixed for the whole run; the size may change between two frames, and the
+    /// application is then told with `Application::OnResize`.
     [[nodiscard]] virtual PixelSize Size() const = 0;
 
     /// The framebuffer to draw the screen into, of `Size()`. It is 0 unless the platform shows the picture in

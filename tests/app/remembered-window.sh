@@ -25,11 +25,11 @@ becomes 700 900
 close_game
 remembers '{"fullScreen":false,"height":900,"maximised":false,"width":700}'
 
-# It opens at that size, and its screen is made for it: nothing is scaled, and there are no bars. The player
-# takes the full screen and closes the game there.
+# It opens at that size, and its screen is made for it: portrait, as tall as the window, and not scaled. The
+# player takes the full screen and closes the game there.
 open_game
 [ "${WIDTH}x$HEIGHT" = 700x900 ] || fail "The window opens at ${WIDTH}x$HEIGHT, not as it was left."
-screen=(700 900)
+screen=(506 900)
 shows_whole
 xdotool windowactivate --sync "$window"
 xdotool key F11
@@ -40,7 +40,7 @@ remembers '{"fullScreen":true,"height":900,"maximised":false,"width":700}'
 # It opens in the full screen, the picture whole between bars; F11 gives the frame back, at the size it had.
 open_game
 [ "${WIDTH}x$HEIGHT" = 1600x1200 ] || fail "The window opens at ${WIDTH}x$HEIGHT, not in the full screen."
-screen=(933 1200)
+screen=(675 1200)
 shows_whole
 xdotool windowactivate --sync "$window"
 xdotool key F11

@@ -11,6 +11,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace platform::desktop {
 namespace {
 
@@ -20,7 +22,10 @@ using wickerlore::standin::AccountServer;
 /// Writes down what it is told, and runs the action that is scripted for a note, once.
 class Diary final : public Application {
 public:
-    void OnFrame(double /*seconds*/) override { Note("frame"); }
+    void OnFrame(double seconds) override {
+        frameSeconds.push_back(seconds);
+        Note("frame");
+    }
     void OnTouch(const TouchEvent& touch) override {
         constexpr std::array phases{"began", "moved", "ended", "cancelled"};
         Note(
@@ -36,6 +41,9 @@ public:
     void OnExit() override { Note("exit"); }
     void OnExposed() override { Note("exposed"); }
     void OnContextCreated() override { Note("context"); }
+    void OnHidden() override { Note("hidden"); }
+    void OnShown() override { Note("shown"); }
+    void OnResize() override { Note("resize"); }
 
     void Note(const std::string& note) {
         notes.push_back(note);
@@ -44,7 +52,15 @@ public:
         }
     }
 
+    /// Without the frames.
+    [[nodiscard]] std::vector<std::string> Events() const {
+        std::vector<std::string> events = notes;
+        std::erase(events, "frame");
+        return events;
+    }
+
     std::vector<std::string> notes;
+    std::vector<double> frameSeconds;
     std::vector<Key> keys;
     std::map<std::string, std::function<void()>> script;
 };
@@ -157,7 +173,7 @@ TEST(InputTranslator, CarriesInputThroughTheLetterboxAndDropsWhatBeginsOnABar) {
     EXPECT_EQ(diary.notes.back(), "2 began 100,20");
 }
 
-TEST(MainLoop, RunsNoFramesWhileMinimisedYetLetsRequestsFinishThenAndAtExit) {
+TEST(MainLoop, MinimisedTheGameIsHiddenNotSentAwayAndItsRequestsFinishThenAndAtExit) {
     const AccountServer server;
     OffscreenDesktop desktop(server.CaFile());
     Services& services = desktop.services;
@@ -172,9 +188,9 @@ TEST(MainLoop, RunsNoFramesWhileMinimisedYetLetsRequestsFinishThenAndAtExit) {
         PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
         PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     };
-    diary.script["deactivate"] = [&] { upload("uploaded"); };
+    diary.script["hidden"] = [&] { upload("uploaded"); };
     diary.script["uploaded"] = [] { PushWindowEvent(SDL_WINDOWEVENT_RESTORED); };
-    diary.script["activate"] = [&] { diary.script["frame"] = [] { Push({.type = SDL_QUIT}); }; };
+    diary.script["shown"] = [&] { diary.script["frame"] = [] { Push({.type = SDL_QUIT}); }; };
     diary.script["exit"] = [&] { upload("uploaded last"); };
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
@@ -183,9 +199,77 @@ TEST(MainLoop, RunsNoFramesWhileMinimisedYetLetsRequestsFinishThenAndAtExit) {
 
     MainLoop(diary, desktop.window.real, services).Run();
 
-    EXPECT_THAT(diary.notes,
-                ElementsAre("exposed", "frame", "0 began 1,2", "0 cancelled 1,2", "deactivate", "uploaded",
-                            "activate", "exposed", "frame", "exit", "uploaded last"));
+    EXPECT_THAT(diary.Events(), ElementsAre("exposed", "0 began 1,2", "0 cancelled 1,2", "hidden", "uploaded",
+                                            "shown", "exposed", "exit", "uploaded last"));
+    EXPECT_EQ(diary.notes.at(1), "frame");
+}
+
+TEST(MainLoop, AHiddenGameGoesOnAFrameEachSecondAndFastAgainOnceShown) {
+    OffscreenDesktop desktop;
+    Diary diary;
+    std::size_t framesHidden = 0;
+    std::size_t framesShown = 0;
+    // Four frames hidden, then three shown.
+    std::function<void()> countHidden = [&] {
+        diary.script["frame"] = countHidden;
+        if (diary.frameSeconds.size() - framesHidden == 4) {
+            PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+        }
+    };
+    std::function<void()> countShown = [&] {
+        diary.script["frame"] = countShown;
+        if (diary.frameSeconds.size() - framesShown == 3) {
+            Push({.type = SDL_QUIT});
+        }
+    };
+    diary.script["frame"] = [] { PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED); };
+    diary.script["hidden"] = [&] {
+        framesHidden = diary.frameSeconds.size();
+        diary.script["frame"] = countHidden;
+    };
+    diary.script["shown"] = [&] {
+        framesShown = diary.frameSeconds.size();
+        diary.script["frame"] = countShown;
+    };
+
+    MainLoop(diary, desktop.window.real, desktop.services).Run();
+
+    ASSERT_EQ(framesShown, framesHidden + 4);
+    ASSERT_EQ(diary.frameSeconds.size(), framesShown + 3);
+    // The first hidden frame was due before the window was hidden.
+    for (std::size_t frame = framesHidden + 1; frame < framesShown; ++frame) {
+        EXPECT_NEAR(diary.frameSeconds[frame], 1, 0.1) << frame;
+    }
+    for (std::size_t frame = framesShown + 1; frame < framesShown + 3; ++frame) {
+        EXPECT_LT(diary.frameSeconds[frame], 0.1) << frame;
+    }
+}
+
+TEST(MainLoop, AWindowThatGrowsShowsTheScreenScaledUntilItsSizeSettlesThenDrawsAtItsPixels) {
+    OffscreenDesktop desktop;
+    const SdlWindow& window = desktop.window.real;
+    Diary diary;
+    std::vector<PixelSize> sizes;
+    int frames = 0;
+    std::function<void()> watch = [&] {
+        sizes.push_back(window.Size());
+        if (++frames == 1) {
+            SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 180, 400);
+        }
+        diary.script["frame"] = watch;
+    };
+    diary.script["frame"] = watch;
+    diary.script["resize"] = [] { Push({.type = SDL_QUIT}); };
+
+    MainLoop(diary, desktop.window.real, desktop.services).Run();
+
+    // The screen keeps its shape, between bars above and below, at the window's own pixels.
+    EXPECT_EQ(window.Size(), (PixelSize{180, 320}));
+    EXPECT_EQ(window.View().Picture(), (Letterbox::Box{0, 40, 180, 320}));
+    // About 0.3 seconds of frames at the old size, then the first at the new one.
+    EXPECT_EQ(sizes.back(), (PixelSize{180, 320}));
+    EXPECT_EQ(std::count(sizes.begin(), sizes.end(), PixelSize{90, 160}), frames - 1);
+    EXPECT_THAT(frames, testing::AllOf(testing::Ge(7), testing::Le(13)));
 }
 
 TEST(MainLoop, SwitchesTheFullScreenOnF11AndAltEnterWhichTheGameNeverSees) {
@@ -214,6 +298,17 @@ TEST(MainLoop, SwitchesTheFullScreenOnF11AndAltEnterWhichTheGameNeverSees) {
 
     EXPECT_THAT(fullScreens, ElementsAre(true, false, true));
     EXPECT_THAT(diary.keys, ElementsAre(Key::Enter));
+}
+
+TEST(SdlWindow, TheScreenIsPortraitInAWindowOfAnyShapeAndTheWholeWindowWhereThatIsNearly9To16) {
+    const std::pair<PixelSize, PixelSize> cases[] = {
+        {{640, 1136}, {640, 1136}},  {{320, 569}, {320, 569}},  {{639, 1136}, {639, 1136}},
+        {{1853, 1024}, {576, 1024}}, {{1900, 569}, {320, 569}}, {{1600, 1200}, {675, 1200}},
+        {{700, 900}, {506, 900}},    {{500, 1100}, {500, 889}}, {{0, 0}, {0, 0}},
+    };
+    for (const auto& [drawable, screen] : cases) {
+        EXPECT_EQ(PortraitScreen(drawable), screen) << drawable.width << "x" << drawable.height;
+    }
 }
 
 TEST(SdlWindow, TheDefaultSizeIsNineToSixteenWithRoomForATitleBar) {

@@ -1,5 +1,7 @@
+#include "core/App.h"
 #include "core/UFS.h"
 #include "core/display/ScreenSizer.h"
+#include "engine/Engine.h"
 #include "support/play/Commands.h"
 #include "support/play/Player.h"
 #include "utils/Maths.h"
@@ -7,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 
 namespace wickerlore::play {
@@ -35,6 +38,80 @@ TEST(Lifecycle, GoingToTheBackgroundSavesAndStopsTime) {
     player.Activate();
     player.Wait(1);
     EXPECT_EQ(player.Money(), money + 10);
+}
+
+TEST(Lifecycle, AMinimisedHourPaysAsAnHourOnScreenOnceAndAMinimisedMomentNothing) {
+    // At the last chapter and level no reward stops the income or adds to it on the way.
+    UserStructure save = UndisturbedPlayer(App::maxChapter);
+    Hero(save).statistics.income = 1;
+    Hero(save).playerCharacter.level = App::maxCharacterLevel;
+    Player player(save);
+    double money = player.Money();
+    player.Wait(60);
+    const double perSecond = (player.Money() - money) / 60;
+    ASSERT_GT(perSecond, 0);
+
+    money = player.Money();
+    player.Minimise(0);
+    EXPECT_EQ(player.Money(), money);
+    player.Minimise(3600);
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Look().popUp) << player.Describe();
+    EXPECT_NEAR(player.Money(), money + 3600 * perSecond, 2 * perSecond);
+    // The hour is not paid again as time away.
+    money = player.Money();
+    player.ComeBackAfter(0);
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Look().popUp) << player.Describe();
+    EXPECT_NEAR(player.Money(), money, 5 * perSecond);
+}
+
+TEST(Lifecycle, AResizeDrawsAtTheNewSizeAndKeepsThePopUpTheScrollAndEveryPlace) {
+    UserStructure save = ReturningPlayer();
+    save.appVars.lastRateUsRequestTimestamp = startOfPlay;
+    Player player(save, {.device = {.hasAdvertising = false}});
+    player.TapOn("Open");
+    player.Drag({160, 400}, {160, 300}, 0.5);
+    player.Wait(1);
+    player.TapOn("0 /sec");
+    player.Wait(2);
+    const View before = player.Look();
+    ASSERT_TRUE(before.popUp);
+    const auto shown = std::ranges::find(before.items, Item::Kind::Image, &Item::kind);
+    ASSERT_NE(shown, before.items.end());
+    const engine::TexturePtr texture = App::DisplayEngine().Assets().GetTexture(shown->label);
+    ASSERT_EQ(texture->Scale(), 2);
+
+    // Past 640 by 960 pixels, the pictures come from the finer set.
+    player.Resize({1280, 2272});
+    const View after = player.Look();
+    ASSERT_EQ(after.items.size(), before.items.size()) << Describe(after);
+    for (std::size_t index = 0; index < after.items.size(); ++index) {
+        const Item& was = before.items[index];
+        const Item& is = after.items[index];
+        EXPECT_EQ(is.label, was.label);
+        // Positions that a list rounds to whole pixels may move by a part of one.
+        for (const auto& [side, wasSide] : {std::pair{is.bounds.x, was.bounds.x},
+                                            {is.bounds.y, was.bounds.y},
+                                            {is.bounds.width, was.bounds.width},
+                                            {is.bounds.height, was.bounds.height}}) {
+            EXPECT_NEAR(side, wasSide, 0.5) << is.label;
+        }
+    }
+    player.Wait(0.1);
+    EXPECT_EQ(texture->Scale(), 4) << shown->label;
+    EXPECT_EQ(App::DisplayEngine().Assets().GetTexture(shown->label), texture);
+    const std::string png = ShotBytes(player);
+    ASSERT_GT(png.size(), 24U);
+    const auto bigEndian = [&png](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24U) |
+               (static_cast<unsigned char>(png[at + 1]) << 16U) |
+               (static_cast<unsigned char>(png[at + 2]) << 8U) | static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(bigEndian(16), 1280U);
+    EXPECT_EQ(bigEndian(20), 2272U);
+    player.Choose(UFS::Out("back"));
+    EXPECT_FALSE(player.Look().popUp);
 }
 
 TEST(Lifecycle, ALostContextComesBackToTheSamePicture) {

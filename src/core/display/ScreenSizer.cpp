@@ -33,4 +33,16 @@ ScreenMetrics Measure(double scaledWidth, double scaledHeight, const DeviceProfi
     return metrics;
 }
 
+ScreenMetrics Resize(const ScreenMetrics& metrics, double width, double height,
+                     const DeviceProfile& profile) {
+    const ScreenMetrics measured = Measure(width, height, profile);
+    ScreenMetrics resized = metrics;
+    resized.widthDifference = measured.widthDifference;
+    resized.heightDifference = measured.heightDifference;
+    resized.scaleUpFactor = measured.scaleUpFactor;
+    resized.contentScale = measured.contentScale;
+    resized.contentFolder = measured.contentFolder;
+    return resized;
+}
+
 } // namespace wickerlore::ScreenSizer

@@ -33,6 +33,11 @@ namespace ScreenSizer {
 
 [[nodiscard]] ScreenMetrics Measure(double scaledWidth, double scaledHeight, const DeviceProfile& profile);
 
+/// The same screen in units, drawn at another size of its shape: the pixels to a unit change, and the
+/// pictures' scale and folder follow the size. What was laid out for `metrics` stays where it is.
+[[nodiscard]] ScreenMetrics Resize(const ScreenMetrics& metrics, double width, double height,
+                                   const DeviceProfile& profile);
+
 } // namespace ScreenSizer
 
 namespace App {

@@ -30,6 +30,14 @@ engine::FontLibrary& Library() {
     return RunLocal<Fonts>().library;
 }
 
+} // namespace
+
+void SetPixelsPerUnit(double pixelsPerUnit) {
+    Library().SetPixelsPerUnit(pixelsPerUnit);
+}
+
+namespace {
+
 std::string ReadFontFile(std::string_view name, std::string_view extension) {
     return App::Device().files.Read(fmt::format("assets/fonts/{}.{}", name, extension)).value_or("");
 }

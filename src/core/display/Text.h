@@ -46,6 +46,8 @@ namespace Text {
 
 /// Reads the built-in fonts. Until then texts take no room and show nothing.
 void RegisterFonts();
+/// Glyphs are made for this many pixels of the screen to a unit from now on.
+void SetPixelsPerUnit(double pixelsPerUnit);
 
 /// Null when there is no font of that name.
 [[nodiscard]] std::shared_ptr<engine::Font> FindFont(std::string_view name);

@@ -17,6 +17,8 @@ struct AssetRequest {
     double scaleFactor = 1;
     /// For an atlas, whose `path` is its description's.
     std::string imagePath;
+    /// The same picture at another density: the textures handed out of the one loaded before show it.
+    bool repaints = false;
 };
 
 struct LoadedAsset {

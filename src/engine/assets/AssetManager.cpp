@@ -53,6 +53,29 @@ void AssetManager::Enqueue(const std::string& path, const std::string& name) {
     _queue.push_back({.kind = kind, .path = path, .name = name, .scaleFactor = _scaleFactor});
 }
 
+void AssetManager::EnqueueLoadedImagesAgain(const std::function<std::string(const std::string&)>& pathFor) {
+    for (const auto& [key, asset] : _assets) {
+        const AssetRequest& loaded = asset->request;
+        if ((key.first != AssetKind::Texture && key.first != AssetKind::Atlas) ||
+            pathFor(loaded.path) == loaded.path) {
+            continue;
+        }
+        std::erase_if(_queue, [&](const AssetRequest& old) { return old.name == loaded.name; });
+        _queue.push_back({.kind = loaded.kind,
+                          .path = pathFor(loaded.path),
+                          .name = loaded.name,
+                          .scaleFactor = _scaleFactor,
+                          .repaints = true});
+        if (key.first == AssetKind::Atlas) {
+            _queue.push_back({.kind = AssetKind::Texture,
+                              .path = pathFor(loaded.imagePath),
+                              .name = loaded.name,
+                              .scaleFactor = _scaleFactor,
+                              .repaints = true});
+        }
+    }
+}
+
 void AssetManager::LoadQueue(LoadCallbacks callbacks) {
     const auto requests = JoinAtlases(std::exchange(_queue, {}));
     for (const AssetRequest& request : requests) {
@@ -111,7 +134,23 @@ void AssetManager::Store(LoadedAsset asset) {
         return;
     }
     const Key key{asset.request.kind, asset.request.name};
-    _assets[key] = std::make_unique<LoadedAsset>(std::move(asset));
+    std::unique_ptr<LoadedAsset>& slot = _assets[key];
+    // A picture loaded again at another density shows in everything that holds it.
+    if (slot && asset.request.repaints) {
+        if (auto* older = std::get_if<TexturePtr>(&slot->content)) {
+            if (auto* newer = std::get_if<TexturePtr>(&asset.content)) {
+                (*older)->Repaint(**newer);
+                *newer = *older;
+                _repainted = true;
+            }
+        } else if (auto* olderAtlas = std::get_if<TextureAtlas>(&slot->content)) {
+            if (auto* newerAtlas = std::get_if<TextureAtlas>(&asset.content)) {
+                newerAtlas->TakeOver(*olderAtlas);
+                _repainted = true;
+            }
+        }
+    }
+    slot = std::make_unique<LoadedAsset>(std::move(asset));
     logged.Emit("Loaded " + key.second);
 }
 

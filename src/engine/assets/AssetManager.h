@@ -6,9 +6,11 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 struct Device;
@@ -54,6 +56,12 @@ public:
 
     /// Pixels to a unit, for the images enqueued from now on.
     void SetScaleFactor(double scaleFactor) { _scaleFactor = scaleFactor; }
+    /// Enqueues every loaded image and atlas again, from the file that `pathFor` gives for its own, at the
+    /// scale factor now set; those for which it gives their own file stay as they are. The textures already
+    /// handed out show the new pixels once they are loaded.
+    void EnqueueLoadedImagesAgain(const std::function<std::string(const std::string&)>& pathFor);
+    /// Whether textures that were handed out have shown other pixels since the last call.
+    [[nodiscard]] bool TakeRepainted() { return std::exchange(_repainted, false); }
 
     /// The extension tells the kind: an image, ".xml" (an atlas, with the image of the same path), ".pex",
     /// ".mp3", ".fnt" (bytes), or else JSON data. An atlas's image may be enqueued beside it, under the same
@@ -120,6 +128,7 @@ private:
     std::map<Key, std::unique_ptr<LoadedAsset>> _assets;
     mutable std::set<std::string> _missing;
     bool _restoring = false;
+    bool _repainted = false;
 };
 
 } // namespace engine

@@ -22,6 +22,13 @@ std::shared_ptr<KeyboardListener> PinListener(DisplayObject* object) {
 
 } // namespace
 
+void Stage::SetStageSize(Size size) {
+    if (_size != size) {
+        _size = size;
+        RequireRedraw();
+    }
+}
+
 Stage::Stage(Size size, Backdrop backdrop) : _size(size), _backdrop(backdrop) {
     _stage = this;
 }

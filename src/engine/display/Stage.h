@@ -27,6 +27,7 @@ public:
 
     [[nodiscard]] double StageWidth() const { return _size.width; }
     [[nodiscard]] double StageHeight() const { return _size.height; }
+    void SetStageSize(Size size);
     /// The seconds that the stage has been advanced by.
     [[nodiscard]] double Time() const { return _time; }
 

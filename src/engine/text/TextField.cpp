@@ -1,5 +1,7 @@
 #include "engine/text/TextField.h"
 
+#include "engine/text/fonts/Font.h"
+
 #include <utility>
 
 namespace engine {
@@ -123,7 +125,12 @@ void TextField::Draw(Painter& painter) {
     if (!_format.font) {
         return;
     }
+    // Glyphs made for another size of the screen would show scaled.
+    if (_mesh && _meshDensity != _format.font->PixelsPerUnit()) {
+        _mesh.reset();
+    }
     if (!_mesh) {
+        _meshDensity = _format.font->PixelsPerUnit();
         _mesh.emplace(Layout(), *_format.font, _format.color, _decoration,
                       _pixelSnapping ? GlyphPlacement::WholePixels : GlyphPlacement::Exact);
     }

@@ -87,6 +87,8 @@ private:
     bool _border = false;
     mutable std::optional<TextLayout> _layout;
     std::optional<TextMesh> _mesh;
+    /// The font's pixels to a unit that `_mesh` was made for.
+    double _meshDensity = 0;
 };
 
 } // namespace engine

@@ -12,6 +12,13 @@ Texture::Texture(std::shared_ptr<TexturePage> page, Rect region, double scale, s
     _size = {whole.width / scale, whole.height / scale};
 }
 
+void Texture::Repaint(const Texture& other) const {
+    _page = other._page;
+    _region = other._region;
+    _content = other._content;
+    _scale = other._scale;
+}
+
 TexturePtr Texture::FromPage(std::shared_ptr<TexturePage> page, double scale, std::string name) {
     const Rect region{0, 0, static_cast<double>(page->Width()), static_cast<double>(page->Height())};
     return std::make_shared<Texture>(std::move(page), region, scale, std::move(name));

@@ -30,6 +30,11 @@ public:
     [[nodiscard]] static TexturePtr FromBitmap(platform::Bitmap bitmap, double scale = 1,
                                                std::string name = {});
 
+    /// Takes the page, the region and the density of `other`, the same picture drawn at another density, so
+    /// that every holder of this texture shows it. The size in units stays as it was, and so does every
+    /// layout made from it.
+    void Repaint(const Texture& other) const;
+
     [[nodiscard]] const std::string& Name() const { return _name; }
     [[nodiscard]] double Width() const { return _size.width; }
     [[nodiscard]] double Height() const { return _size.height; }
@@ -42,11 +47,12 @@ public:
     [[nodiscard]] const Rect& Content() const { return _content; }
 
 private:
-    std::shared_ptr<TexturePage> _page;
-    Rect _region;
-    Rect _content;
+    // Changed only by `Repaint`, which leaves what the texture shows as it was.
+    mutable std::shared_ptr<TexturePage> _page;
+    mutable Rect _region;
+    mutable Rect _content;
     Size _size;
-    double _scale;
+    mutable double _scale;
     std::string _name;
 };
 

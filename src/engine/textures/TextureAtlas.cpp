@@ -17,6 +17,15 @@ Rect ReadRect(const pugi::xml_node& node, const char* x, const char* y, const ch
 
 } // namespace
 
+void TextureAtlas::TakeOver(const TextureAtlas& older) {
+    for (const auto& [name, texture] : older._textures) {
+        if (const auto found = _textures.find(name); found != _textures.end()) {
+            texture->Repaint(*found->second);
+            found->second = texture;
+        }
+    }
+}
+
 TextureAtlas::TextureAtlas(std::shared_ptr<TexturePage> page, std::string_view xml, double scale)
     : _page(std::move(page)) {
     pugi::xml_document document;

@@ -16,6 +16,10 @@ public:
     [[nodiscard]] const std::map<std::string, TexturePtr, std::less<>>& Textures() const { return _textures; }
     [[nodiscard]] const std::shared_ptr<TexturePage>& Page() const { return _page; }
 
+    /// This atlas replaces `older`: the textures that `older` handed out show this one's pixels from now on,
+    /// and stand for its regions of the same names.
+    void TakeOver(const TextureAtlas& older);
+
 private:
     std::shared_ptr<TexturePage> _page;
     std::map<std::string, TexturePtr, std::less<>> _textures;

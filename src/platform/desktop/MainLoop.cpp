@@ -16,6 +16,10 @@ using std::chrono::steady_clock;
 
 constexpr int framesPerSecond = 30;
 constexpr auto framePeriod = std::chrono::nanoseconds(std::chrono::seconds(1)) / framesPerSecond;
+/// The game's clock counts whole seconds, which is all that runs while the window is hidden.
+constexpr auto hiddenFramePeriod = std::chrono::nanoseconds(std::chrono::seconds(1));
+/// A size that has not changed for so long is taken to be the one the player wanted.
+constexpr auto settleTime = std::chrono::milliseconds(300);
 constexpr double secondsForLastRequests = 3;
 
 /// F11 and Alt+Enter switch the full screen on and off, as in most desktop games. The game never sees them.
@@ -43,12 +47,14 @@ MainLoop::MainLoop(Application& application, SdlWindow& window, Services& servic
 WindowShape MainLoop::Run() {
     _lastFrame = _nextFrame = steady_clock::now();
     for (HandleEvents(); !_isClosing; HandleEvents()) {
-        if (_isActive) {
+        FitScreenOnceSettled();
+        if (steady_clock::now() >= _nextFrame) {
             RunFrame();
-            SleepUntilNextFrame();
-        } else {
-            WaitWhileMinimised();
+            // A late frame is not made up for with a burst of early ones.
+            _nextFrame =
+                std::max(_nextFrame + (_isShown ? framePeriod : hiddenFramePeriod), steady_clock::now());
         }
+        WaitForNextFrame();
     }
     const WindowShape shape = _window.Shape();
     _application.OnExit();
@@ -65,15 +71,28 @@ void MainLoop::RunFrame() {
     _application.OnFrame(seconds);
 }
 
-void MainLoop::SleepUntilNextFrame() {
-    // A late frame is not made up for with a burst of early ones.
-    _nextFrame = std::max(_nextFrame + framePeriod, steady_clock::now());
-    std::this_thread::sleep_until(_nextFrame);
+void MainLoop::WaitForNextFrame() {
+    if (_isShown) {
+        std::this_thread::sleep_until(_nextFrame);
+        return;
+    }
+    // Hidden, the game sleeps until its next second unless the window, a reply or a signal has news.
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(_nextFrame - steady_clock::now());
+    if (wait.count() > 0) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
+        _services.http.Deliver();
+    }
 }
 
-void MainLoop::WaitWhileMinimised() {
-    SDL_WaitEvent(nullptr);
-    _services.http.Deliver();
+void MainLoop::FitScreenOnceSettled() {
+    if (!_settlesAt || steady_clock::now() < *_settlesAt) {
+        return;
+    }
+    _settlesAt.reset();
+    if (_window.FitScreen()) {
+        _input.SetView(_window.View(), _window.PixelDensity());
+        _application.OnResize();
+    }
 }
 
 void MainLoop::HandleEvents() {
@@ -91,7 +110,7 @@ void MainLoop::HandleEvents() {
             if (event.key.repeat == 0) {
                 _window.ToggleFullScreen();
             }
-        } else if (_isActive) {
+        } else if (_isShown) {
             _input.Handle(event);
         }
     }
@@ -100,38 +119,40 @@ void MainLoop::HandleEvents() {
 void MainLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
-        Deactivate();
+        Hide();
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-        Activate();
+        Show();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
         _application.OnExposed();
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        // The screen keeps its size and is shown anew in the window's, at once, even if nothing on it moves.
+        // The screen is shown anew in the window's size, at once, even if nothing on it moves; it is drawn at
+        // that size once the size has settled.
         _window.FollowSize();
         _input.SetView(_window.View(), _window.PixelDensity());
         _application.OnExposed();
+        _settlesAt = steady_clock::now() + settleTime;
         break;
     default:
         break;
     }
 }
 
-void MainLoop::Activate() {
-    if (!std::exchange(_isActive, true)) {
-        _lastFrame = _nextFrame = steady_clock::now();
-        _application.OnActivate();
-        _application.OnExposed();
+void MainLoop::Hide() {
+    if (std::exchange(_isShown, false)) {
+        _input.CancelTouches();
+        _application.OnHidden();
     }
 }
 
-void MainLoop::Deactivate() {
-    if (std::exchange(_isActive, false)) {
-        _input.CancelTouches();
-        _application.OnDeactivate();
+void MainLoop::Show() {
+    if (!std::exchange(_isShown, true)) {
+        _nextFrame = steady_clock::now();
+        _application.OnShown();
+        _application.OnExposed();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/desktop/window/InputTranslator.h"
 
 #include <chrono>
+#include <optional>
 
 struct SDL_WindowEvent;
 
@@ -12,7 +13,8 @@ class SdlWindow;
 class Services;
 struct WindowShape;
 
-/// Drives an application at 30 frames a second. It sleeps between frames, and runs none while minimised.
+/// Drives an application at 30 frames a second, and sleeps between frames. A minimised window is not the
+/// application's background: it goes on, a frame a second, and draws nothing.
 class MainLoop {
 public:
     MainLoop(Application& application, SdlWindow& window, Services& services);
@@ -25,12 +27,12 @@ private:
     using Time = std::chrono::steady_clock::time_point;
 
     void RunFrame();
-    void SleepUntilNextFrame();
-    void WaitWhileMinimised();
+    void WaitForNextFrame();
     void HandleEvents();
     void HandleWindowEvent(const SDL_WindowEvent& event);
-    void Activate();
-    void Deactivate();
+    void FitScreenOnceSettled();
+    void Hide();
+    void Show();
 
     Application& _application;
     SdlWindow& _window;
@@ -38,7 +40,9 @@ private:
     InputTranslator _input;
     Time _lastFrame;
     Time _nextFrame;
-    bool _isActive = true;
+    /// While the window's size is still changing, the screen is scaled into it as it was.
+    std::optional<Time> _settlesAt;
+    bool _isShown = true;
     bool _isClosing = false;
 };
 

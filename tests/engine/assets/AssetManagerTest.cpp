@@ -2,9 +2,11 @@
 #include "support/engine/EngineHarness.h"
 #include "support/platform/TemporaryFolder.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 
 namespace engine {
@@ -59,6 +61,51 @@ TEST_F(AssetLoading, AnAtlasGivesScaledAndTrimmedRegionsThatSurviveRemovalAndALo
     harness.Advance();
     EXPECT_TRUE(restored);
     EXPECT_TRUE(harness.Capture().pixels == before.pixels);
+}
+
+TEST_F(AssetLoading, LoadedAgainAtAnotherDensityTheTexturesInUseShowTheNewPicturesAtTheirOldSize) {
+    // The same two pictures at two densities, told apart by their colours.
+    const auto write = [&](const std::string& set, int scale, Rgb left, Rgb right) {
+        std::filesystem::create_directories(folder.Path() / set);
+        const auto bitmap = MakeBitmap(8 * scale, 4 * scale,
+                                       [&](int x, int) { return Rgba::From(x < 4 * scale ? left : right); });
+        const std::string png = harness.Device().Get().images.EncodePng(bitmap).value();
+        std::ofstream(folder.Path() / set / "ui.png", std::ios::binary) << png;
+        std::ofstream(folder.Path() / set / "scene.png", std::ios::binary) << png;
+        std::ofstream(folder.Path() / set / "ui.xml") << fmt::format(
+            R"(<TextureAtlas imagePath="ui.png"><SubTexture name="icons/left" x="0" y="0" width="{0}"
+               height="{0}"/><SubTexture name="icons/right" x="{0}" y="0" width="{0}" height="{0}"/></TextureAtlas>)",
+            4 * scale);
+    };
+    write("x2", 2, 0xFF0000, 0x0000FF);
+    write("x4", 4, 0x00FF00, 0xFFFF00);
+    assets.SetScaleFactor(2);
+    assets.Enqueue("x2/ui.xml", "ui");
+    assets.Enqueue("x2/scene.png", "scene");
+    assets.LoadQueue({});
+    assets.FinishLoading();
+    const TexturePtr right = assets.GetTexture("icons/right");
+    const TexturePtr scene = assets.GetTexture("scene");
+    const auto image = harness.GetStage().Add<Image>(right);
+    image->SetScale(4);
+    harness.Advance();
+    EXPECT_EQ(PixelAt(harness.Capture(), 2, 2), 0x0000FFU);
+
+    assets.SetScaleFactor(4);
+    assets.EnqueueLoadedImagesAgain([](std::string path) { return path.replace(0, 2, "x4"); });
+    assets.LoadQueue({});
+    assets.FinishLoading();
+    harness.Advance();
+
+    EXPECT_EQ(assets.GetTexture("icons/right"), right);
+    EXPECT_EQ(assets.GetTexture("scene"), scene);
+    for (const TexturePtr& texture : {right, scene}) {
+        EXPECT_EQ(texture->Scale(), 4);
+    }
+    EXPECT_EQ(right->Width(), 4);
+    EXPECT_EQ(scene->Width(), 8);
+    EXPECT_EQ(image->Width(), 16);
+    EXPECT_EQ(PixelAt(harness.Capture(), 2, 2), 0xFFFF00U);
 }
 
 TEST_F(AssetLoading, BadFilesAreAnnouncedAndTheRestStillLoad) {

@@ -6,6 +6,8 @@
 #include "support/platform/OffscreenWindow.h"
 #include "support/platform/TemporaryFolder.h"
 
+#include <SDL.h>
+
 namespace platform::headless {
 namespace {
 
@@ -163,6 +165,12 @@ void HeadlessDevice::RestartServices() {
 
 void HeadlessDevice::LoseContext() {
     _parts->window.real.RecreateContext();
+}
+
+bool HeadlessDevice::ResizeWindow(PixelSize size) {
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), size.width, size.height);
+    _parts->window.real.FollowSize();
+    return _parts->window.real.FitScreen();
 }
 
 int HeadlessDevice::PresentCount() const {

@@ -58,6 +58,9 @@ public:
 
     /// Replaces the graphics context with a new, empty one. Follow it with `Application::OnContextCreated`.
     void LoseContext();
+    /// Gives the window another size, which the screen then fills as far as its shape allows. Tells whether
+    /// the screen's size changed; if so, follow it with `Application::OnResize`.
+    bool ResizeWindow(PixelSize size);
     /// Calls of `Window::Present` so far. Each waits for the drawing to finish and leaves it readable.
     [[nodiscard]] int PresentCount() const;
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 
 namespace wickerlore::play {
@@ -176,6 +177,21 @@ void Driver::Deactivate() {
 void Driver::Activate() {
     if (!std::exchange(_isActive, true)) {
         _application->OnActivate();
+    }
+}
+
+void Driver::Minimise(double seconds) {
+    _application->OnHidden();
+    for (std::int64_t second = Maths::ToInt64(std::floor(seconds)); second > 0; --second) {
+        _device.Advance(1);
+        App::DisplayEngine().Update(1);
+    }
+    _application->OnShown();
+}
+
+void Driver::Resize(platform::PixelSize size) {
+    if (_device.ResizeWindow(size)) {
+        _application->OnResize();
     }
 }
 

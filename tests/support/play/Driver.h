@@ -84,7 +84,12 @@ public:
 
     void Deactivate();
     void Activate();
+    /// Hides the window for so many whole seconds, as a desktop minimises it, and shows it again: the game
+    /// goes on meanwhile, a frame a second, and draws nothing.
+    void Minimise(double seconds);
     void LoseContext();
+    /// The desktop's window takes another size, and the game draws at it.
+    void Resize(platform::PixelSize size);
 
     /// Gives the exit notice, lets the last requests finish and ends the run.
     void Quit();

@@ -17,6 +17,10 @@ bool FontLibrary::AddBitmapFont(const std::string& name, const platform::Bitmap&
     return Add(name, LoadBitmapFace(sheet, description));
 }
 
+void FontLibrary::SetPixelsPerUnit(double pixelsPerUnit) {
+    _atlas->SetPixelsPerUnit(pixelsPerUnit);
+}
+
 void FontLibrary::SetFallback(std::string_view name) {
     _fallback = Find(name);
 }

@@ -30,6 +30,9 @@ public:
     /// The fonts added from now on borrow the characters that they lack from the font of this name.
     void SetFallback(std::string_view name);
 
+    /// The screen's pixels to a unit have changed: every font's glyphs are made anew at that size.
+    void SetPixelsPerUnit(double pixelsPerUnit);
+
     /// Null when there is none of that name.
     [[nodiscard]] std::shared_ptr<Font> Find(std::string_view name) const;
 

@@ -34,6 +34,16 @@ AtlasGlyph GlyphAtlas::Add(const GlyphMask& mask) {
             .offset = {mask.left - fringe, mask.top - fringe}};
 }
 
+void GlyphAtlas::SetPixelsPerUnit(double pixelsPerUnit) {
+    if (pixelsPerUnit == _pixelsPerUnit) {
+        return;
+    }
+    _pixelsPerUnit = pixelsPerUnit;
+    _page = nullptr;
+    _pagesFilled = (Generation() + 1) * pagesPerGeneration;
+    _x = _rowTop = _rowHeight = 0;
+}
+
 int GlyphAtlas::Generation() const {
     return _pagesFilled / pagesPerGeneration;
 }

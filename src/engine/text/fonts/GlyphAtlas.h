@@ -26,6 +26,8 @@ public:
     explicit GlyphAtlas(double pixelsPerUnit) : _pixelsPerUnit(pixelsPerUnit) {}
 
     [[nodiscard]] double PixelsPerUnit() const { return _pixelsPerUnit; }
+    /// Glyphs are made at the new size from now on, on a page of their own, and in a new generation.
+    void SetPixelsPerUnit(double pixelsPerUnit);
 
     /// A mask too large for a page gives a blank.
     [[nodiscard]] AtlasGlyph Add(const GlyphMask& mask);

@@ -24,6 +24,9 @@ constexpr int roomForTitleBar = 56;
 /// The narrowest phones had screens 320 pixels across, and what was made for them reads at that size.
 /// Smaller, the finest text blurs away.
 constexpr int smallestReadableSide = 320;
+/// How far from 9:16 a window may be and still have its whole inside for the screen. Sizes in whole pixels
+/// are rarely exactly 9:16, and a bar one pixel wide would only look like a fault.
+constexpr double portraitTolerance = 0.01;
 /// The bars beside a letterboxed screen: a blue almost black, which the game's themes sit well on.
 constexpr std::array<GLfloat, 3> barColor{0.055F, 0.067F, 0.094F};
 
@@ -224,7 +227,10 @@ SdlWindow::SdlWindow(const WindowOptions& options)
     if (!_handles->window) {
         Fail("A window with OpenGL ES 3 cannot be opened");
     }
-    SDL_GL_GetDrawableSize(_handles->window.get(), &_size.width, &_size.height);
+    PixelSize drawable;
+    SDL_GL_GetDrawableSize(_handles->window.get(), &drawable.width, &drawable.height);
+    // Offscreen, the window stands in for a phone's screen, which has the shape it has.
+    _size = _shape = options.offscreen ? drawable : PortraitScreen(drawable);
     if (asked != framed) {
         SDL_SetWindowSize(_handles->window.get(), framed.width, framed.height);
         SDL_SetWindowPosition(_handles->window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
@@ -283,6 +289,16 @@ void SdlWindow::FollowSize() {
         // The screen is drawn into the window's corner, as large as it is, as the game would draw it anyway.
         _handles->screen.reset();
     }
+}
+
+bool SdlWindow::FitScreen() {
+    const PixelSize fitted = ToSize(Letterbox(_shape, _view.Drawable()).Picture());
+    if (fitted.width == 0 || fitted == _size) {
+        return false;
+    }
+    _size = fitted;
+    FollowSize();
+    return true;
 }
 
 void SdlWindow::ShowScreen() const {
@@ -398,6 +414,18 @@ void SdlWindow::RecreateContext() {
     }
     SDL_GL_SetSwapInterval(1);
     FollowSize();
+}
+
+PixelSize PortraitScreen(PixelSize drawable) {
+    if (drawable.width <= 0 || drawable.height <= 0) {
+        return drawable;
+    }
+    const double shape = static_cast<double>(drawable.width) * portraitRatio.height /
+                         (static_cast<double>(drawable.height) * portraitRatio.width);
+    if (std::abs(shape - 1) <= portraitTolerance) {
+        return drawable;
+    }
+    return ToSize(Letterbox(portraitRatio, drawable).Picture());
 }
 
 PixelSize FitPortrait(PixelSize desktop) {

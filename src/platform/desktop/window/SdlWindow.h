@@ -45,9 +45,11 @@ struct WindowOptions {
 /// when any of them cannot be had. It is made hidden: `Show` puts it on the desktop, maximised or in a full
 /// screen if it was remembered so.
 ///
-/// The game's screen keeps the size that the window had at start. The player may give the window any other
-/// size down to a readable one, or the whole display; the screen is then drawn off the window and shown
-/// through a `Letterbox`.
+/// The game's screen is portrait: the window's inside at start when that is 9:16 or close to it, or else the
+/// largest 9:16 part of it (offscreen, the whole inside). It keeps that shape for the whole run. The player
+/// may give the window any other size down to a readable one, or the whole display; the screen is then drawn
+/// off the window and shown through a `Letterbox`, scaled while the size is still changing, and at the
+/// window's own pixels once `FitScreen` has made it as large as the window allows.
 class SdlWindow final : public Window {
 public:
     explicit SdlWindow(const WindowOptions& options);
@@ -64,6 +66,8 @@ public:
     [[nodiscard]] const Letterbox& View() const { return _view; }
     /// Takes the window's present size. What was drawn before is gone: the screen must be drawn again.
     void FollowSize();
+    /// Gives the screen the largest size of its shape that the window holds. Tells whether `Size` changed.
+    bool FitScreen();
 
     void SetIcon(const Bitmap& icon);
     void Show();
@@ -90,6 +94,8 @@ private:
     std::unique_ptr<Handles> _handles;
     bool _isOffscreen;
     PixelSize _size;
+    /// The screen as it was made at start, whose shape it keeps.
+    PixelSize _shape;
     /// The size to give back, last seen when the window was neither maximised nor in a full screen.
     PixelSize _windowedSize;
     /// Last seen out of a full screen, so that leaving one can maximise the window again.
@@ -99,6 +105,9 @@ private:
     double _pixelDensity = 1;
     Letterbox _view{{}, {}};
 };
+
+/// The game's screen in a window whose inside is `drawable` at start.
+[[nodiscard]] PixelSize PortraitScreen(PixelSize drawable);
 
 /// The largest 9:16 size that leaves room for a title bar inside `desktop`.
 [[nodiscard]] PixelSize FitPortrait(PixelSize desktop);

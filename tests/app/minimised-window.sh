@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Minimises the game under a window manager and finds that it goes on unseen: the seconds of play count on while
+# it is minimised, and it takes less than 1 % of a core meanwhile. It shows its picture again when the window
+# comes back. Needs a display of its own.
+#
+# usage: minimised-window.sh BUILD_FOLDER
+source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/window.sh"
+build=$1
+watched=10
+
+# played: the seconds of play in the save.
+played() {
+    grep -haoE '"totalTimeInWickerloreInSeconds":[0-9]+' "$scratch"/data/* | tail -n 1 | cut -d: -f2
+}
+
+# cpu_ticks: the processor time that the game has taken, all its threads together, in clock ticks.
+cpu_ticks() {
+    awk '{ print $14 + $15 }' "/proc/$game/stat"
+}
+
+start_window_manager
+open_game --size "${screen[0]}x${screen[1]}"
+shows_whole button
+xdotool windowminimize --sync "$window"
+minimised_at=$(date +%s)
+
+sleep 1
+ticks=$(cpu_ticks)
+sleep "$watched"
+ticks=$(($(cpu_ticks) - ticks))
+[ $((100 * ticks)) -lt $((watched * $(getconf CLK_TCK))) ] ||
+    fail "Minimised, the game took $ticks clock ticks of processor time in $watched seconds."
+
+wmctrl -i -a "$window"
+shows_whole button
+away=$(($(date +%s) - minimised_at))
+close_game
+# The seconds before minimising count as well.
+[ "$(played)" -ge $((away - 1)) ] || fail "Minimised for $away seconds, the game counted $(played) seconds of play."
+[ ! -s "$scratch/errors" ] || fail "The game wrote to stderr: $(cat "$scratch/errors")"
