@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <optional>
@@ -226,6 +227,24 @@ TEST_F(Disk, ASaveFileThatRefusesInAFolderThatAllowsIsNamedItself) {
     store->Set("user", {.bytes = "more"});
     EXPECT_FALSE(store->Flush());
     EXPECT_EQ(store->FlushFailure(), StoreFailure{.reason = file.string() + ": " + unwritable.Cause()});
+}
+
+TEST_F(Disk, AStoreHeldByAnotherConnectionIsNotBlamedOnALeftoverError) {
+    Store("earlier");
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.Path() / "SaveData.sqlite").c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const auto store = OpenStore();
+    store->Set("user", {.bytes = "more"});
+    errno = ENOSPC;
+    EXPECT_FALSE(store->Flush());
+    sqlite3_close(holder);
+    const std::optional<StoreFailure> failure = store->FlushFailure();
+    ASSERT_TRUE(failure);
+    EXPECT_FALSE(failure->isDiskFull);
+    EXPECT_THAT(failure->reason, testing::Not(testing::HasSubstr("No space left")));
+    EXPECT_THAT(failure->reason, testing::EndsWith(sqlite3_errstr(SQLITE_BUSY)));
 }
 
 TEST_F(Disk, ADataFolderServesOneGameAtATime) {
