@@ -2,6 +2,7 @@
 
 #include "platform/desktop/StartupError.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
@@ -9,8 +10,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
+#include <string>
 #include <string_view>
 
 namespace platform::desktop {
@@ -67,16 +68,60 @@ bool IsTheGamesFile(std::string_view name) {
     return name.empty() || (RemovePrefix(name, "damaged-") && RemoveSuffix(name, ".") && IsNumber(name));
 }
 
-/// Takes from everyone else what they may do with the entry, as a backup copied back may have let them. The
-/// owner's own rights stay as they are, and a link is never followed.
-void TakeOthersAccess(int folder, const char* name, mode_t type) {
+/// Takes from everyone else what they may do with the file, as a backup copied back may have let them. The
+/// owner's own rights stay as they are, and a link is never followed. The mode is changed through the file
+/// that was opened and looked at, so that nothing put in its place in the meantime is changed instead.
+void TakeOthersAccess(int folder, const char* name) {
     struct stat status {};
-    if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0 || (status.st_mode & S_IFMT) != type ||
+    // Only a file that looks like one is opened: opening a device or a pipe may do more than open it.
+    if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode) ||
         (status.st_mode & othersAccess) == 0) {
         return;
     }
+    constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int file = openat(folder, name, O_RDONLY | flags);
+    if (file < 0 && errno == EACCES) {
+        file = openat(folder, name, O_WRONLY | flags); // The owner may only write to it.
+    }
+    if (file < 0) {
+        return;
+    }
     // A file that stays as it was is no reason to stop: the game uses it as it is.
-    static_cast<void>(fchmodat(folder, name, status.st_mode & 07777 & ~othersAccess, AT_SYMLINK_NOFOLLOW));
+    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+        static_cast<void>(fchmod(file, status.st_mode & 07777 & ~othersAccess));
+    }
+    close(file);
+}
+
+/// The same for the open folder, unless the path leads to it through a link.
+void TakeOthersAccessToFolder(int folder, const fs::path& path) {
+    struct stat named {};
+    struct stat opened {};
+    if (lstat(path.c_str(), &named) != 0 || fstat(folder, &opened) != 0 || !S_ISDIR(named.st_mode) ||
+        named.st_dev != opened.st_dev || named.st_ino != opened.st_ino ||
+        (opened.st_mode & othersAccess) == 0) {
+        return;
+    }
+    static_cast<void>(fchmod(folder, opened.st_mode & 07777 & ~othersAccess));
+}
+
+/// Calls `visit` with the name of each entry of the open folder.
+template <typename Visit>
+void ForEachEntry(int folder, Visit visit) {
+    const int listed = dup(folder);
+    if (listed < 0) {
+        return;
+    }
+    DIR* const entries = fdopendir(listed);
+    if (entries == nullptr) {
+        close(listed);
+        return;
+    }
+    rewinddir(entries);
+    while (const dirent* entry = readdir(entries)) {
+        visit(std::string_view(entry->d_name));
+    }
+    closedir(entries);
 }
 
 /// Makes each folder of the path that is missing, private from the start. True when it made the last.
@@ -113,15 +158,13 @@ DataFolder::DataFolder(fs::path path, bool isGamesOwn) : _path(std::move(path)) 
             fmt::format("Wickerlore is already running on the data folder {}.", _path.string()));
     }
     if (isGamesOwn && !isNew) {
-        TakeOthersAccess(AT_FDCWD, _path.c_str(), S_IFDIR);
+        TakeOthersAccessToFolder(_descriptor, _path);
     }
-    std::error_code error;
-    for (fs::directory_iterator entry(_path, error), end; !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
+    ForEachEntry(_descriptor, [&](std::string_view name) {
         if (IsTheGamesFile(name)) {
-            TakeOthersAccess(_descriptor, name.c_str(), S_IFREG);
+            TakeOthersAccess(_descriptor, std::string(name).c_str());
         }
-    }
+    });
 }
 
 DataFolder::~DataFolder() {
