@@ -5,14 +5,17 @@
 #include "support/platform/TemporaryFolder.h"
 #include "support/platform/Unwritable.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 
@@ -87,6 +90,47 @@ private:
     void (*_oldHandler)(int);
     rlimit _oldLimit{};
 };
+
+/// While it lives, the process has a runtime folder of its own, or none.
+class RuntimeFolder {
+public:
+    explicit RuntimeFolder(bool isThere) {
+        if (const char* earlier = std::getenv(variable)) {
+            _earlier = earlier;
+        }
+        if (isThere) {
+            _folder.emplace();
+            setenv(variable, _folder->Path().c_str(), 1);
+        } else {
+            unsetenv(variable);
+        }
+    }
+
+    ~RuntimeFolder() {
+        if (_earlier) {
+            setenv(variable, _earlier->c_str(), 1);
+        } else {
+            unsetenv(variable);
+        }
+    }
+
+    RuntimeFolder(const RuntimeFolder&) = delete;
+    RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+
+    [[nodiscard]] const fs::path& Path() const { return _folder->Path(); }
+
+private:
+    static constexpr const char* variable = "XDG_RUNTIME_DIR";
+    std::optional<headless::TemporaryFolder> _folder;
+    std::optional<std::string> _earlier;
+};
+
+/// Holds the path's lock until it is closed, as another process would.
+[[nodiscard]] int HeldAsByAnother(const fs::path& path, int flags) {
+    const int descriptor = open(path.c_str(), flags | O_CLOEXEC);
+    EXPECT_EQ(flock(descriptor, LOCK_EX | LOCK_NB), 0) << path;
+    return descriptor;
+}
 
 TEST_F(Disk, OnlyFlushedValuesOutlastTheStoreAndKeepTheirBytesAndKind) {
     const StoredValue text{.bytes = "'); DROP TABLE entries; -- \0\xFF"s};
@@ -278,6 +322,50 @@ TEST_F(Disk, ADataFolderThatTakesNoWritesIsHeldAllTheSame) {
         EXPECT_THAT([&] { DataFolder second(path); },
                     testing::ThrowsMessage<StartupError>(testing::HasSubstr("already running")));
     }
+}
+
+TEST_F(Disk, AnyoneWhoMayOpenADataFolderCannotHoldItAgainstThePlayer) {
+    const fs::path path = folder.Path() / "data";
+    fs::create_directory(path);
+    fs::permissions(path, fs::perms(0755));
+    const RuntimeFolder runtime(true);
+    const int other = HeldAsByAnother(path, O_RDONLY | O_DIRECTORY);
+    {
+        const DataFolder first(path);
+        EXPECT_THAT([&] { DataFolder second(path); },
+                    testing::ThrowsMessage<StartupError>(testing::HasSubstr("already running")));
+        const std::vector<fs::directory_entry> locks{fs::directory_iterator(runtime.Path()), {}};
+        ASSERT_EQ(locks.size(), 1);
+        EXPECT_EQ(locks[0].status().permissions(), fs::perms(0600));
+    }
+    close(other);
+    EXPECT_TRUE(fs::is_empty(path));
+
+    // A copy started without a runtime folder holds the folder itself: where only the player may open it,
+    // that is a copy of theirs.
+    fs::permissions(path, fs::perms(0700));
+    std::optional<DataFolder> withoutRuntimeFolder;
+    {
+        const RuntimeFolder none(false);
+        withoutRuntimeFolder.emplace(path);
+    }
+    EXPECT_THAT([&] { DataFolder second(path); },
+                testing::ThrowsMessage<StartupError>(testing::HasSubstr("already running")));
+}
+
+TEST_F(Disk, TheLockFileOfAnEarlierVersionStillKeepsASecondCopyOut) {
+    const fs::path path = folder.Path() / "data";
+    WriteFile("data/lock", "");
+    const int earlier = HeldAsByAnother(path / "lock", O_RDWR);
+    for (const bool hasRuntimeFolder : {false, true}) {
+        SCOPED_TRACE(hasRuntimeFolder ? "with a runtime folder" : "without");
+        const RuntimeFolder runtime(hasRuntimeFolder);
+        EXPECT_THAT([&] { DataFolder second(path); },
+                    testing::ThrowsMessage<StartupError>(testing::HasSubstr("already running")));
+    }
+    close(earlier);
+    EXPECT_NO_THROW(DataFolder{path});
+    EXPECT_EQ(files.Read("data/lock"), "");
 }
 
 TEST_F(Disk, ADataFolderMakesPrivateOnlyTheGamesOwnFilesAndFollowsNoLink) {

@@ -1,5 +1,6 @@
 #include "platform/desktop/disk/DataFolder.h"
 
+#include "platform/desktop/LinuxSystem.h"
 #include "platform/desktop/StartupError.h"
 
 #include <dirent.h>
@@ -138,6 +139,46 @@ bool MadeFolders(const fs::path& path) {
     return made;
 }
 
+/// The user's runtime folder, open, or -1 where there is none that only they may use.
+int OpenRuntimeFolder() {
+    const fs::path path = EnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!path.is_absolute()) {
+        return -1;
+    }
+    const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat status {};
+    if (folder >= 0 &&
+        (fstat(folder, &status) != 0 || status.st_uid != geteuid() || (status.st_mode & othersAccess) != 0)) {
+        close(folder);
+        return -1;
+    }
+    return folder;
+}
+
+/// A file in the user's runtime folder that stands for the data folder, named by its device and inode, or -1
+/// where there is no runtime folder to hold it.
+int OpenRuntimeLock(const struct stat& dataFolder) {
+    const int runtime = OpenRuntimeFolder();
+    if (runtime < 0) {
+        return -1;
+    }
+    const std::string name = fmt::format("wickerlore-{}-{}.lock", dataFolder.st_dev, dataFolder.st_ino);
+    const int lock = openat(runtime, name.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                            S_IRUSR | S_IWUSR);
+    close(runtime);
+    return lock;
+}
+
+/// Whether another holds the lock. A file system without locks is no reason to refuse to run.
+bool IsHeldElsewhere(int descriptor) {
+    return descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+/// Whether no one but its owner, and root, can open the folder to hold it.
+bool IsOnlyOurs(const struct stat& folder) {
+    return folder.st_uid == geteuid() && (folder.st_mode & (S_IRGRP | S_IROTH)) == 0;
+}
+
 } // namespace
 
 void KeepNewFilesPrivate() {
@@ -150,10 +191,22 @@ DataFolder::DataFolder(fs::path path, bool isGamesOwn) : _path(std::move(path)) 
     if (_descriptor < 0) {
         throw StartupError(fmt::format("The data folder {} cannot be written to.", _path.string()));
     }
-    // The lock goes with the folder itself, so a folder that takes no new file is held as well. A file
-    // system without locks is no reason to refuse to run.
-    if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(_descriptor);
+    // A second copy is told by a lock that needs no new file in the data folder, so that a folder that takes
+    // no writes is held as well: one in the user's runtime folder, which no one else can hold as they can a
+    // folder that lets them open it, or else the folder itself. Each copy holds the folder when it can, so
+    // that a copy started without a runtime folder keeps the others out too, and where no one else may open
+    // the folder, a copy that holds it is ours.
+    struct stat folder {};
+    fstat(_descriptor, &folder);
+    const bool isFolderHeld = IsHeldElsewhere(_descriptor);
+    _runtimeLock = OpenRuntimeLock(folder);
+    bool isRunning = _runtimeLock >= 0 ? IsHeldElsewhere(_runtimeLock) || (isFolderHeld && IsOnlyOurs(folder))
+                                       : isFolderHeld;
+    // Earlier versions held a file of their own, which one of them may still do during an upgrade.
+    _earlierLock = openat(_descriptor, "lock", O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    isRunning = IsHeldElsewhere(_earlierLock) || isRunning;
+    if (isRunning) {
+        Close();
         throw StartupError(
             fmt::format("Wickerlore is already running on the data folder {}.", _path.string()));
     }
@@ -168,7 +221,15 @@ DataFolder::DataFolder(fs::path path, bool isGamesOwn) : _path(std::move(path)) 
 }
 
 DataFolder::~DataFolder() {
-    close(_descriptor);
+    Close();
+}
+
+void DataFolder::Close() const {
+    for (const int descriptor : {_descriptor, _runtimeLock, _earlierLock}) {
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
+    }
 }
 
 } // namespace platform::desktop
