@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
 
@@ -305,7 +306,18 @@ TEST_F(Disk, ADataFolderServesOneGameAtATime) {
     EXPECT_TRUE(fs::is_empty(path)) << "The lock needs no file";
 
     WriteFile("a-file", "");
-    EXPECT_THROW(DataFolder{folder.Path() / "a-file"}, StartupError);
+    fs::create_directory(folder.Path() / "closed");
+    const Unwritable closed(folder.Path() / "closed");
+    ASSERT_TRUE(closed.IsUnwritable());
+    const std::vector<std::pair<fs::path, std::string>> refusals{
+        {folder.Path() / "a-file", fmt::format("cannot be opened ({}).", std::strerror(ENOTDIR))},
+        {folder.Path() / "closed/new/wickerlore", "cannot be written to."},
+    };
+    for (const auto& refusal : refusals) {
+        EXPECT_THAT([&] { DataFolder{refusal.first}; },
+                    testing::ThrowsMessage<StartupError>(
+                        testing::HasSubstr(refusal.first.string() + " " + refusal.second)));
+    }
 }
 
 TEST_F(Disk, ADataFolderThatTakesNoWritesIsHeldAllTheSame) {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -125,9 +126,11 @@ void ForEachEntry(int folder, Visit visit) {
     closedir(entries);
 }
 
-/// Makes each folder of the path that is missing, private from the start. True when it made the last.
-bool MadeFolders(const fs::path& path) {
+/// Makes each folder of the path that is missing, private from the start. True when it made the last; `error`
+/// is then 0, and otherwise the cause of the first that could not be made, or 0 where all of them were there.
+bool MadeFolders(const fs::path& path, int& error) {
     bool made = false;
+    error = 0;
     fs::path partial;
     for (const fs::path& part : path) {
         if (part.empty()) {
@@ -135,6 +138,9 @@ bool MadeFolders(const fs::path& path) {
         }
         partial /= part;
         made = mkdir(partial.c_str(), S_IRWXU) == 0;
+        if (!made && errno != EEXIST && error == 0) {
+            error = errno;
+        }
     }
     return made;
 }
@@ -186,10 +192,16 @@ void KeepNewFilesPrivate() {
 }
 
 DataFolder::DataFolder(fs::path path, bool isGamesOwn) : _path(std::move(path)) {
-    const bool isNew = MadeFolders(_path);
+    int makeError = 0;
+    const bool isNew = MadeFolders(_path, makeError);
     _descriptor = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_descriptor < 0) {
-        throw StartupError(fmt::format("The data folder {} cannot be written to.", _path.string()));
+        const int openError = errno;
+        if (openError == ENOENT && (makeError == EACCES || makeError == EPERM || makeError == EROFS)) {
+            throw StartupError(fmt::format("The data folder {} cannot be written to.", _path.string()));
+        }
+        throw StartupError(fmt::format("The data folder {} cannot be opened ({}).", _path.string(),
+                                       std::strerror(openError)));
     }
     // A second copy is told by a lock that needs no new file in the data folder, so that a folder that takes
     // no writes is held as well: one in the user's runtime folder, which no one else can hold as they can a
