@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Starts the game on a data folder of the player's that holds files of their own: only the game's files may lose
-# what others can do with them. The player's script keeps its run bit, a read-only file stays read-only, a link
-# is not followed and the folder keeps its mode. Then on the same folder as a read-only disk: the game must start
-# on the player's save, say why nothing can be saved, and still turn a second copy away. Runs as root and as a
-# user alike: the read-only disk is a mount of the test's own.
+# Starts the game under a lax umask: the files that it makes are the player's alone. Then on a data folder of the
+# player's that holds files of their own: only the game's files may lose what others can do with them. The
+# player's script keeps its run bit, a read-only file stays read-only, a link is not followed and the folder keeps
+# its mode. Then on the same folder as a read-only disk: the game must start on the player's save, say why nothing
+# can be saved, and still turn a second copy away. Runs as root and as a user alike: the read-only disk is a mount
+# of the test's own.
 #
 # usage: players-folder.sh BUILD_FOLDER
 source "$(dirname "$0")/common.sh"
@@ -29,7 +30,18 @@ chmod 644 "$data/notes/SaveData.sqlite" "$scratch/outside"
 ln -s "$scratch/outside" "$data/analytics.jsonl.old"
 
 cd /
-printf 'wait 3\nquit\n' | "$build/bin/playtest" --data-dir "$data" >/dev/null 2>&1 || fail "The first start failed."
+# Under a lax umask, every file that the game makes is the player's alone: the store's logs too, while it runs.
+coproc first { umask 022 && exec "$build/bin/playtest" --data-dir "$data" 2>/dev/null; }
+echo "wait 3" >&"${first[1]}"
+read -r _ <&"${first[0]}" || fail "The first start failed."
+made=$(cd "$data" && stat -c '%a %n' SaveData.sqlite* analytics.jsonl)
+echo quit >&"${first[1]}"
+wait "$first_PID" || fail "The first start failed."
+expected="600 SaveData.sqlite
+600 SaveData.sqlite-shm
+600 SaveData.sqlite-wal
+600 analytics.jsonl"
+[ "$made" = "$expected" ] || fail "Under a lax umask the game made files that others may use: $made"
 # As a backup copied back with a lax umask leaves the game's own files.
 touch "$data/analytics.jsonl"
 chmod 644 "$data/SaveData.sqlite" "$data/analytics.jsonl"

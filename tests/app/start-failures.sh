@@ -37,7 +37,7 @@ fails_visibly "Wickerlore is already running on the data folder $scratch/data." 
 close_game
 
 touch "$scratch/file"
-fails_visibly "The data folder $scratch/file cannot be written to." -- --data-dir "$scratch/file"
+fails_visibly "The data folder $scratch/file cannot be opened (Not a directory)." -- --data-dir "$scratch/file"
 
 fails_visibly "A window with OpenGL ES 3 cannot be opened" SDL_VIDEO_EGL_DRIVER=/nonexistent/libEGL.so.1 -- \
     --data-dir "$scratch/no-gl"

@@ -5,13 +5,18 @@
 #include "support/platform/TemporaryFolder.h"
 #include "support/platform/Unwritable.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
 
@@ -86,6 +91,47 @@ private:
     void (*_oldHandler)(int);
     rlimit _oldLimit{};
 };
+
+/// While it lives, the process has a runtime folder of its own, or none.
+class RuntimeFolder {
+public:
+    explicit RuntimeFolder(bool isThere) {
+        if (const char* earlier = std::getenv(variable)) {
+            _earlier = earlier;
+        }
+        if (isThere) {
+            _folder.emplace();
+            setenv(variable, _folder->Path().c_str(), 1);
+        } else {
+            unsetenv(variable);
+        }
+    }
+
+    ~RuntimeFolder() {
+        if (_earlier) {
+            setenv(variable, _earlier->c_str(), 1);
+        } else {
+            unsetenv(variable);
+        }
+    }
+
+    RuntimeFolder(const RuntimeFolder&) = delete;
+    RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+
+    [[nodiscard]] const fs::path& Path() const { return _folder->Path(); }
+
+private:
+    static constexpr const char* variable = "XDG_RUNTIME_DIR";
+    std::optional<headless::TemporaryFolder> _folder;
+    std::optional<std::string> _earlier;
+};
+
+/// Holds the path's lock until it is closed, as another process would.
+[[nodiscard]] int HeldAsByAnother(const fs::path& path, int flags) {
+    const int descriptor = open(path.c_str(), flags | O_CLOEXEC);
+    EXPECT_EQ(flock(descriptor, LOCK_EX | LOCK_NB), 0) << path;
+    return descriptor;
+}
 
 TEST_F(Disk, OnlyFlushedValuesOutlastTheStoreAndKeepTheirBytesAndKind) {
     const StoredValue text{.bytes = "'); DROP TABLE entries; -- \0\xFF"s};
@@ -228,6 +274,24 @@ TEST_F(Disk, ASaveFileThatRefusesInAFolderThatAllowsIsNamedItself) {
     EXPECT_EQ(store->FlushFailure(), StoreFailure{.reason = file.string() + ": " + unwritable.Cause()});
 }
 
+TEST_F(Disk, AStoreHeldByAnotherConnectionIsNotBlamedOnALeftoverError) {
+    Store("earlier");
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.Path() / "SaveData.sqlite").c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const auto store = OpenStore();
+    store->Set("user", {.bytes = "more"});
+    errno = ENOSPC;
+    EXPECT_FALSE(store->Flush());
+    sqlite3_close(holder);
+    const std::optional<StoreFailure> failure = store->FlushFailure();
+    ASSERT_TRUE(failure);
+    EXPECT_FALSE(failure->isDiskFull);
+    EXPECT_THAT(failure->reason, testing::Not(testing::HasSubstr("No space left")));
+    EXPECT_THAT(failure->reason, testing::EndsWith(sqlite3_errstr(SQLITE_BUSY)));
+}
+
 TEST_F(Disk, ADataFolderServesOneGameAtATime) {
     const fs::path path = folder.Path() / "new" / "wickerlore";
     {
@@ -242,7 +306,18 @@ TEST_F(Disk, ADataFolderServesOneGameAtATime) {
     EXPECT_TRUE(fs::is_empty(path)) << "The lock needs no file";
 
     WriteFile("a-file", "");
-    EXPECT_THROW(DataFolder{folder.Path() / "a-file"}, StartupError);
+    fs::create_directory(folder.Path() / "closed");
+    const Unwritable closed(folder.Path() / "closed");
+    ASSERT_TRUE(closed.IsUnwritable());
+    const std::vector<std::pair<fs::path, std::string>> refusals{
+        {folder.Path() / "a-file", fmt::format("cannot be opened ({}).", std::strerror(ENOTDIR))},
+        {folder.Path() / "closed/new/wickerlore", "cannot be written to."},
+    };
+    for (const auto& refusal : refusals) {
+        EXPECT_THAT([&] { DataFolder{refusal.first}; },
+                    testing::ThrowsMessage<StartupError>(
+                        testing::HasSubstr(refusal.first.string() + " " + refusal.second)));
+    }
 }
 
 TEST_F(Disk, ADataFolderThatTakesNoWritesIsHeldAllTheSame) {
@@ -259,6 +334,50 @@ TEST_F(Disk, ADataFolderThatTakesNoWritesIsHeldAllTheSame) {
         EXPECT_THAT([&] { DataFolder second(path); },
                     testing::ThrowsMessage<StartupError>(testing::HasSubstr("already running")));
     }
+}
+
+TEST_F(Disk, AnyoneWhoMayOpenADataFolderCannotHoldItAgainstThePlayer) {
+    const fs::path path = folder.Path() / "data";
+    fs::create_directory(path);
+    fs::permissions(path, fs::perms(0755));
+    const RuntimeFolder runtime(true);
+    const int other = HeldAsByAnother(path, O_RDONLY | O_DIRECTORY);
+    {
+        const DataFolder first(path);
+        EXPECT_THAT([&] { DataFolder second(path); },
+                    testing::ThrowsMessage<StartupError>(testing::HasSubstr("already running")));
+        const std::vector<fs::directory_entry> locks{fs::directory_iterator(runtime.Path()), {}};
+        ASSERT_EQ(locks.size(), 1);
+        EXPECT_EQ(locks[0].status().permissions(), fs::perms(0600));
+    }
+    close(other);
+    EXPECT_TRUE(fs::is_empty(path));
+
+    // A copy started without a runtime folder holds the folder itself: where only the player may open it,
+    // that is a copy of theirs.
+    fs::permissions(path, fs::perms(0700));
+    std::optional<DataFolder> withoutRuntimeFolder;
+    {
+        const RuntimeFolder none(false);
+        withoutRuntimeFolder.emplace(path);
+    }
+    EXPECT_THAT([&] { DataFolder second(path); },
+                testing::ThrowsMessage<StartupError>(testing::HasSubstr("already running")));
+}
+
+TEST_F(Disk, TheLockFileOfAnEarlierVersionStillKeepsASecondCopyOut) {
+    const fs::path path = folder.Path() / "data";
+    WriteFile("data/lock", "");
+    const int earlier = HeldAsByAnother(path / "lock", O_RDWR);
+    for (const bool hasRuntimeFolder : {false, true}) {
+        SCOPED_TRACE(hasRuntimeFolder ? "with a runtime folder" : "without");
+        const RuntimeFolder runtime(hasRuntimeFolder);
+        EXPECT_THAT([&] { DataFolder second(path); },
+                    testing::ThrowsMessage<StartupError>(testing::HasSubstr("already running")));
+    }
+    close(earlier);
+    EXPECT_NO_THROW(DataFolder{path});
+    EXPECT_EQ(files.Read("data/lock"), "");
 }
 
 TEST_F(Disk, ADataFolderMakesPrivateOnlyTheGamesOwnFilesAndFollowsNoLink) {

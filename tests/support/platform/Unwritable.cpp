@@ -57,22 +57,36 @@ bool KeepOnlyTheRightToMount() {
 
 } // namespace
 
-bool EnterOwnMounts() {
-    static const bool entered = [] {
+testing::AssertionResult EnterOwnMounts() {
+    static const testing::AssertionResult entered = []() -> testing::AssertionResult {
+        const auto refused = [](std::string_view what) {
+            return testing::AssertionFailure()
+                   << "The system refused " << what << ": " << std::strerror(errno);
+        };
         const uid_t user = geteuid();
         const gid_t group = getegid();
         if (user != 0) {
-            if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !WriteTo("/proc/self/setgroups", "deny") ||
+            if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+                return refused(
+                    "a user namespace with mounts of its own (unshare), as where unprivileged user "
+                    "namespaces are restricted");
+            }
+            if (!WriteTo("/proc/self/setgroups", "deny") ||
                 !WriteTo("/proc/self/uid_map", fmt::format("{} {} 1", user, user)) ||
-                !WriteTo("/proc/self/gid_map", fmt::format("{} {} 1", group, group)) ||
-                !KeepOnlyTheRightToMount()) {
-                return false;
+                !WriteTo("/proc/self/gid_map", fmt::format("{} {} 1", group, group))) {
+                return refused("to map the user to itself in its user namespace (/proc/self/uid_map)");
+            }
+            if (!KeepOnlyTheRightToMount()) {
+                return refused("to keep the right to mount in the user namespace (capset)");
             }
         } else if (unshare(CLONE_NEWNS) != 0) {
-            return false;
+            return refused("mounts of the process's own (unshare)");
         }
         // Nothing mounted here may reach the mounts of other processes.
-        return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            return refused("to keep the process's mounts from others (mount)");
+        }
+        return testing::AssertionSuccess();
     }();
     return entered;
 }

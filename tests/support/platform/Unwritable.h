@@ -2,6 +2,7 @@
 
 #include "support/platform/Frozen.h"
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <filesystem>
@@ -12,8 +13,8 @@ namespace platform::headless {
 
 /// Gives the process mounts of its own, which no other process sees and which end with it. A user without
 /// rights first enters a user namespace of their own, where they stay themselves. Must be called before the
-/// process starts a second thread; false when the system does not allow it.
-[[nodiscard]] bool EnterOwnMounts();
+/// process starts a second thread; a failure when the system does not allow it, naming what it refused.
+[[nodiscard]] testing::AssertionResult EnterOwnMounts();
 
 /// While it lives, the folder is a read-only mount of itself, as on a disk that takes no writes: the system
 /// refuses every change below it, to its owner and to root alike. Needs `EnterOwnMounts`.

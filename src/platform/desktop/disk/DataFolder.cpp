@@ -1,7 +1,9 @@
 #include "platform/desktop/disk/DataFolder.h"
 
+#include "platform/desktop/LinuxSystem.h"
 #include "platform/desktop/StartupError.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
@@ -9,8 +11,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
+#include <cstring>
+#include <string>
 #include <string_view>
 
 namespace platform::desktop {
@@ -67,21 +70,67 @@ bool IsTheGamesFile(std::string_view name) {
     return name.empty() || (RemovePrefix(name, "damaged-") && RemoveSuffix(name, ".") && IsNumber(name));
 }
 
-/// Takes from everyone else what they may do with the entry, as a backup copied back may have let them. The
-/// owner's own rights stay as they are, and a link is never followed.
-void TakeOthersAccess(int folder, const char* name, mode_t type) {
+/// Takes from everyone else what they may do with the file, as a backup copied back may have let them. The
+/// owner's own rights stay as they are, and a link is never followed. The mode is changed through the file
+/// that was opened and looked at, so that nothing put in its place in the meantime is changed instead.
+void TakeOthersAccess(int folder, const char* name) {
     struct stat status {};
-    if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0 || (status.st_mode & S_IFMT) != type ||
+    // Only a file that looks like one is opened: opening a device or a pipe may do more than open it.
+    if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode) ||
         (status.st_mode & othersAccess) == 0) {
         return;
     }
+    constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int file = openat(folder, name, O_RDONLY | flags);
+    if (file < 0 && errno == EACCES) {
+        file = openat(folder, name, O_WRONLY | flags); // The owner may only write to it.
+    }
+    if (file < 0) {
+        return;
+    }
     // A file that stays as it was is no reason to stop: the game uses it as it is.
-    static_cast<void>(fchmodat(folder, name, status.st_mode & 07777 & ~othersAccess, AT_SYMLINK_NOFOLLOW));
+    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+        static_cast<void>(fchmod(file, status.st_mode & 07777 & ~othersAccess));
+    }
+    close(file);
 }
 
-/// Makes each folder of the path that is missing, private from the start. True when it made the last.
-bool MadeFolders(const fs::path& path) {
+/// The same for the open folder, unless the path leads to it through a link.
+void TakeOthersAccessToFolder(int folder, const fs::path& path) {
+    struct stat named {};
+    struct stat opened {};
+    if (lstat(path.c_str(), &named) != 0 || fstat(folder, &opened) != 0 || !S_ISDIR(named.st_mode) ||
+        named.st_dev != opened.st_dev || named.st_ino != opened.st_ino ||
+        (opened.st_mode & othersAccess) == 0) {
+        return;
+    }
+    static_cast<void>(fchmod(folder, opened.st_mode & 07777 & ~othersAccess));
+}
+
+/// Calls `visit` with the name of each entry of the open folder.
+template <typename Visit>
+void ForEachEntry(int folder, Visit visit) {
+    const int listed = dup(folder);
+    if (listed < 0) {
+        return;
+    }
+    DIR* const entries = fdopendir(listed);
+    if (entries == nullptr) {
+        close(listed);
+        return;
+    }
+    rewinddir(entries);
+    while (const dirent* entry = readdir(entries)) {
+        visit(std::string_view(entry->d_name));
+    }
+    closedir(entries);
+}
+
+/// Makes each folder of the path that is missing, private from the start. True when it made the last; `error`
+/// is then 0, and otherwise the cause of the first that could not be made, or 0 where all of them were there.
+bool MadeFolders(const fs::path& path, int& error) {
     bool made = false;
+    error = 0;
     fs::path partial;
     for (const fs::path& part : path) {
         if (part.empty()) {
@@ -89,8 +138,51 @@ bool MadeFolders(const fs::path& path) {
         }
         partial /= part;
         made = mkdir(partial.c_str(), S_IRWXU) == 0;
+        if (!made && errno != EEXIST && error == 0) {
+            error = errno;
+        }
     }
     return made;
+}
+
+/// The user's runtime folder, open, or -1 where there is none that only they may use.
+int OpenRuntimeFolder() {
+    const fs::path path = EnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!path.is_absolute()) {
+        return -1;
+    }
+    const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat status {};
+    if (folder >= 0 &&
+        (fstat(folder, &status) != 0 || status.st_uid != geteuid() || (status.st_mode & othersAccess) != 0)) {
+        close(folder);
+        return -1;
+    }
+    return folder;
+}
+
+/// A file in the user's runtime folder that stands for the data folder, named by its device and inode, or -1
+/// where there is no runtime folder to hold it.
+int OpenRuntimeLock(const struct stat& dataFolder) {
+    const int runtime = OpenRuntimeFolder();
+    if (runtime < 0) {
+        return -1;
+    }
+    const std::string name = fmt::format("wickerlore-{}-{}.lock", dataFolder.st_dev, dataFolder.st_ino);
+    const int lock = openat(runtime, name.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                            S_IRUSR | S_IWUSR);
+    close(runtime);
+    return lock;
+}
+
+/// Whether another holds the lock. A file system without locks is no reason to refuse to run.
+bool IsHeldElsewhere(int descriptor) {
+    return descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+/// Whether no one but its owner, and root, can open the folder to hold it.
+bool IsOnlyOurs(const struct stat& folder) {
+    return folder.st_uid == geteuid() && (folder.st_mode & (S_IRGRP | S_IROTH)) == 0;
 }
 
 } // namespace
@@ -100,32 +192,56 @@ void KeepNewFilesPrivate() {
 }
 
 DataFolder::DataFolder(fs::path path, bool isGamesOwn) : _path(std::move(path)) {
-    const bool isNew = MadeFolders(_path);
+    int makeError = 0;
+    const bool isNew = MadeFolders(_path, makeError);
     _descriptor = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_descriptor < 0) {
-        throw StartupError(fmt::format("The data folder {} cannot be written to.", _path.string()));
+        const int openError = errno;
+        if (openError == ENOENT && (makeError == EACCES || makeError == EPERM || makeError == EROFS)) {
+            throw StartupError(fmt::format("The data folder {} cannot be written to.", _path.string()));
+        }
+        throw StartupError(fmt::format("The data folder {} cannot be opened ({}).", _path.string(),
+                                       std::strerror(openError)));
     }
-    // The lock goes with the folder itself, so a folder that takes no new file is held as well. A file
-    // system without locks is no reason to refuse to run.
-    if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(_descriptor);
+    // A second copy is told by a lock that needs no new file in the data folder, so that a folder that takes
+    // no writes is held as well: one in the user's runtime folder, which no one else can hold as they can a
+    // folder that lets them open it, or else the folder itself. Each copy holds the folder when it can, so
+    // that a copy started without a runtime folder keeps the others out too, and where no one else may open
+    // the folder, a copy that holds it is ours.
+    struct stat folder {};
+    fstat(_descriptor, &folder);
+    const bool isFolderHeld = IsHeldElsewhere(_descriptor);
+    _runtimeLock = OpenRuntimeLock(folder);
+    bool isRunning = _runtimeLock >= 0 ? IsHeldElsewhere(_runtimeLock) || (isFolderHeld && IsOnlyOurs(folder))
+                                       : isFolderHeld;
+    // Earlier versions held a file of their own, which one of them may still do during an upgrade.
+    _earlierLock = openat(_descriptor, "lock", O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    isRunning = IsHeldElsewhere(_earlierLock) || isRunning;
+    if (isRunning) {
+        Close();
         throw StartupError(
             fmt::format("Wickerlore is already running on the data folder {}.", _path.string()));
     }
     if (isGamesOwn && !isNew) {
-        TakeOthersAccess(AT_FDCWD, _path.c_str(), S_IFDIR);
+        TakeOthersAccessToFolder(_descriptor, _path);
     }
-    std::error_code error;
-    for (fs::directory_iterator entry(_path, error), end; !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
+    ForEachEntry(_descriptor, [&](std::string_view name) {
         if (IsTheGamesFile(name)) {
-            TakeOthersAccess(_descriptor, name.c_str(), S_IFREG);
+            TakeOthersAccess(_descriptor, std::string(name).c_str());
         }
-    }
+    });
 }
 
 DataFolder::~DataFolder() {
-    close(_descriptor);
+    Close();
+}
+
+void DataFolder::Close() const {
+    for (const int descriptor : {_descriptor, _runtimeLock, _earlierLock}) {
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
+    }
 }
 
 } // namespace platform::desktop

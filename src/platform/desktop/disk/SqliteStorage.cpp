@@ -181,12 +181,22 @@ private:
 
     int Checked(int code) const {
         if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) {
-            // SQLite does not keep the error of every call that it makes, such as its writes to the log.
-            const int lastError = errno;
-            const int systemError = sqlite3_system_errno(_connection.get());
-            throw DatabaseError(code, systemError != 0 ? systemError : lastError);
+            throw DatabaseError(code, SystemErrorBehind(code));
         }
         return code;
+    }
+
+    /// The errno of the failed system call behind the failure, or 0 when it came from none, as a busy or a
+    /// read-only database does not: an errno left then by some other call would name the wrong cause.
+    [[nodiscard]] int SystemErrorBehind(int code) const {
+        const int primary = code & 0xff;
+        if (primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN && primary != SQLITE_FULL) {
+            return 0;
+        }
+        // SQLite does not keep the error of every call that it makes, such as its writes to the log.
+        const int lastError = errno;
+        const int systemError = sqlite3_system_errno(_connection.get());
+        return systemError != 0 ? systemError : lastError;
     }
 
     void Execute(const char* sql) {
