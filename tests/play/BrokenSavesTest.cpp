@@ -1,4 +1,5 @@
 #include "model/save/ObjectGraph.h"
+#include "model/save/SaveText.h"
 #include "player/UserData.h"
 #include "support/model/RecordRules.h"
 #include "support/platform/Doubles.h"
@@ -81,6 +82,48 @@ TEST(BrokenSaves, EachMendIsLoggedOnceInTheModesThatLog) {
             EXPECT_EQ(count, lines) << mode << ": " << line;
         }
     }
+}
+
+TEST(BrokenSaves, ASaveWithALaterVersionsValuesPlaysOnAndKeepsThemThroughTheNextSave) {
+    const UserStructure original = ReturningPlayer(40);
+    UserStructure named = original;
+    Hero(named).playerCharacter.characterName = "Wren";
+    std::string text = "\xEF\xBB\xBF" + UserData::SerializeUserData(named);
+    const auto insert = [&text](std::string_view after, std::string_view part) {
+        const std::size_t at = text.find(after);
+        ASSERT_NE(at, text.npos) << after;
+        text.insert(at + after.size(), part);
+    };
+    const std::string vault =
+        R"("vault":{"saveableObjectType":"objects.core::Vault","_coins":12345678901234567890123})";
+    insert("\"appVars\":{", vault + ",");
+    insert("\"playerCharacter\":{", R"("_mood":"\ud83d","pet":{"name":"Rex"},)");
+    insert("\"Main Currency\":{", R"("_glow":1.50,)");
+    insert("\"currencies\":{", R"("Gold":{"saveableObjectType":"objects.core::Ingot","_mass":7},)");
+    insert("\"_characterName\":\"Wren", R"(\ud83d)");
+    text.replace(text.find("\"_attackType\":\""), std::string_view("\"_attackType\":\"").size(),
+                 "\"_attackType\":\"Laser\",\"was\":\"");
+
+    Player player({.saveText = text, .mode = "Test"});
+    EXPECT_EQ(player.Look().screen, "Game");
+    EXPECT_EQ(player.Vars().currentChapter, 40) << "the stored game, not a new one";
+    EXPECT_EQ(player.Vars().cards, original.appVars.cards);
+    EXPECT_EQ(player.Character().playerCharacter.characterName, "Wren\uFFFD");
+    player.Wait(3);
+    UserData::SaveUserData();
+    player.Quit();
+
+    const std::string stored = player.Device().Get().storage.Open("SaveData")->Get("user").value().bytes;
+    for (const std::string& kept :
+         {vault, std::string(R"("pet":{"name":"Rex"})"), std::string(R"("_glow":1.50)"),
+          std::string(R"("Gold":{"saveableObjectType":"objects.core::Ingot","_mass":7})")}) {
+        EXPECT_NE(stored.find(kept), stored.npos) << kept;
+    }
+    EXPECT_NE(stored.find("\"_mood\":\"\uFFFD\""), stored.npos);
+    EXPECT_NE(player.Device().Log().text.find(fmt::format(
+                  "Mended characterVars.{}.playerCharacter._attackType in the stored record: \"Laser\"",
+                  Data::defaultCharacterID)),
+              std::string::npos);
 }
 
 } // namespace

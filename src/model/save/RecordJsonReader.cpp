@@ -26,6 +26,13 @@ struct HoldsRecords<std::vector<T>> : HoldsRecords<T> {};
 template <typename T>
 struct HoldsRecords<std::optional<T>> : HoldsRecords<T> {};
 
+/// Whether a field holds one record, which a later version may have made an object of another class. A map
+/// or a list holds entries, and a class tag among them is one more entry.
+template <typename T>
+constexpr bool isOneRecord = SavedKeys::KeepsUnknownKeys<T>;
+template <typename T>
+constexpr bool isOneRecord<std::optional<T>> = isOneRecord<T>;
+
 /// An unknown value as it stands in the text, so that it goes back byte for byte; written anew when the
 /// value came without a text.
 std::string UnknownText(const Json& value, JsonPlace& place) {
@@ -293,8 +300,10 @@ private:
         void operator()(const char* key, T& field) {
             const Step step(_reader._path, key);
             Json value = Take(_object, key);
-            if (KeptForeign(key, value)) {
-                return;
+            if constexpr (isOneRecord<T>) {
+                if (KeptForeign(key, value)) {
+                    return;
+                }
             }
             if constexpr (HoldsRecords<T>::value) {
                 JsonPlace place(_place, key);
@@ -350,8 +359,9 @@ private:
                 JsonPlace place(_place, key);
                 _record.unknownKeys.insert_or_assign(key, UnknownText(value, place));
                 _reader.Mend("an object of the class \"" + *foreign + '"', "kept aside");
+                return true;
             }
-            return true;
+            return false;
         }
 
         Reader& _reader;

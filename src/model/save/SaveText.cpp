@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace wickerlore::UserData {
@@ -177,10 +178,11 @@ private:
     std::vector<Droppable> _all;
 };
 
-/// Takes the droppables out of the copy, the names last of all, so that the indices still hold.
-void Drop(std::vector<Droppable>& dropped) {
-    std::vector<Droppable*> names;
-    for (Droppable& one : dropped) {
+/// Takes the first `count` droppables out of the copy that they were found in, the names last of all, so
+/// that the indices still hold.
+void Drop(std::span<Droppable> droppables, std::size_t count) {
+    std::vector<const Droppable*> names;
+    for (const Droppable& one : droppables.first(count)) {
         if (one.keys != nullptr) {
             one.keys->erase(one.key);
         } else {
@@ -204,24 +206,28 @@ BoundedText SerializeWithin(const UserStructure& user, std::size_t limit) {
     if (text.size() <= limit) {
         return {.text = std::move(text)};
     }
-    UserStructure copy = user;
-    Droppables droppables(copy);
-    std::vector<Droppable>& all = droppables.All();
-    std::vector<Droppable> dropped;
-    std::size_t length = text.size();
-    for (Droppable& one : all) {
-        dropped.push_back(std::move(one));
-        length -= std::min(length, dropped.back().leftOut.bytes);
-        if (length <= limit) {
-            break;
+    // Left out by what they took in the text, until the rest should fit; again from the start, with more, in
+    // the rare case that it does not.
+    std::vector<LeftOut> candidates;
+    {
+        UserStructure copy = user;
+        Droppables droppables(copy);
+        for (const Droppable& one : droppables.All()) {
+            candidates.push_back(one.leftOut);
         }
     }
-    Drop(dropped);
-    text = SerializeUserData(copy);
-    BoundedText bounded;
-    for (const Droppable& one : dropped) {
-        bounded.leftOut.push_back(one.leftOut);
+    std::size_t count = 0;
+    while (text.size() > limit && count < candidates.size()) {
+        for (std::size_t length = text.size(); length > limit && count < candidates.size(); ++count) {
+            length -= std::min(length, candidates[count].bytes);
+        }
+        UserStructure copy = user;
+        Droppables droppables(copy);
+        Drop(droppables.All(), count);
+        text = SerializeUserData(copy);
     }
+    candidates.resize(count);
+    BoundedText bounded{.leftOut = std::move(candidates)};
     if (text.size() <= limit) {
         bounded.text = std::move(text);
     }

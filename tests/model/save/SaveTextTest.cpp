@@ -218,6 +218,18 @@ TEST(SaveText, AnObjectOfALaterClassStaysWhereItStands) {
     EXPECT_THAT(written, HasSubstr("\"vault\":[" + ingot + "]"));
     EXPECT_THAT(written, HasSubstr("\"playerCharacter\":" + hero2));
     EXPECT_EQ(SerializeUserData(DeserializeUserData(written).value()), written);
+
+    // In a map or a list of the game's own, a class tag is one more entry, and the game's entries stay.
+    const AppVars tagged =
+        DeserializeUserData(R"({"pelmora": {}, "appVars": {"characterVars": {"saveableObjectType": 600,
+            "ALow3pPsk": {"multiBuy": 10}}, "choiceUpgrades": {"saveableObjectType": "x", "Treasure Shop": {"treasure_2": 3}}}})")
+            .value()
+            .appVars;
+    EXPECT_EQ(tagged.FindCharacterVars(hero)->multiBuy, 10);
+    EXPECT_THAT(tagged.choiceUpgrades, ElementsAre(testing::Key("Treasure Shop")));
+    const std::string taggedText = SerializeUserData({.appVars = tagged});
+    EXPECT_THAT(taggedText, HasSubstr(R"("saveableObjectType":600)"));
+    EXPECT_EQ(DeserializeUserData(taggedText).value().appVars.FindCharacterVars(hero)->multiBuy, 10);
 }
 
 TEST(SaveText, AKnownKeyWithALaterVersionsValueIsMendedAndSaid) {
