@@ -23,6 +23,9 @@
 #include "utils/Random.h"
 #include "utils/Strings.h"
 
+#include <fmt/core.h>
+
+#include <optional>
 #include <utility>
 
 namespace wickerlore::UserData {
@@ -35,6 +38,7 @@ using PelmoraAPI::Request;
 
 constexpr const char* downloadRequestName = "DownloadUserAccount";
 constexpr const char* registerRequestName = "RegisterUserAccount";
+constexpr const char* uploadRequestName = "UploadUserAccount";
 constexpr double accountTimeout = 20;
 constexpr double linkTimeout = 15;
 
@@ -164,6 +168,28 @@ void AnnounceConnected() {
     PelmoraAPI::SetPelmoraAPIOfflineStatusToOnline();
 }
 
+/// The save text to send to the account, within what a download can bring back; none when the record is too
+/// large for that. Whatever the account holds must come back whole to another device.
+std::optional<std::string> UploadText() {
+    std::string text = SerializeUserData(User());
+    if (text.size() > App::pelmoraUploadLimitBytes) {
+        Debug::Trace(
+            "[UserData] The record is not sent to the account: its {} bytes are more than a download "
+            "can bring back.",
+            text.size());
+        return std::nullopt;
+    }
+    return text;
+}
+
+/// Told as the service's own report of an error would be.
+Failure TooLargeToSend(const std::string& requestName) {
+    return {.response = fmt::format("{}: The game is too large to send to the account.",
+                                    ToText(FailureCategory::ErrorLog)),
+            .requestName = requestName,
+            .category = FailureCategory::ErrorLog};
+}
+
 Random SecureRandom() {
     return Random([] {
         constexpr unsigned bitsPerDraw = 16;
@@ -192,12 +218,17 @@ void DownloadUserAccount(const AccountDownload& download) {
 }
 
 void RegisterUserAccount(const Registration& registration) {
+    std::optional<std::string> saveText = UploadText();
+    if (!saveText) {
+        AccountFailures::OnFormFailure(TooLargeToSend(registerRequestName));
+        return;
+    }
     PelmoraAPI::APICall(
         AccountRequest(registerRequestName, {.r = Operation::Register,
                                              .e = registration.email,
                                              .p = registration.password,
                                              .fid = registration.facebookID,
-                                             .ud = SerializeUserData(User()),
+                                             .ud = std::move(saveText),
                                              .gar = AnalyticsTracker::GetAnalyticsReferrer()}),
         [registration](const std::string& response) { OnRegistered(registration, response); },
         AccountFailures::OnFormFailure);
@@ -254,9 +285,15 @@ void FacebookAccountFound(const std::string& email, const std::string& password,
 }
 
 void UploadUserAccount(const std::string& email, const std::string& password, bool attemptingManualResync) {
-    Request request =
-        AccountRequest("UploadUserAccount",
-                       {.r = Operation::Upload, .e = email, .p = password, .ud = SerializeUserData(User())});
+    std::optional<std::string> saveText = UploadText();
+    if (!saveText) {
+        if (attemptingManualResync) {
+            AccountFailures::OnUploadFailure(TooLargeToSend(uploadRequestName), true);
+        }
+        return;
+    }
+    Request request = AccountRequest(
+        uploadRequestName, {.r = Operation::Upload, .e = email, .p = password, .ud = std::move(saveText)});
     request.userMustBeLoggedIn = true;
     request.blockInteraction = attemptingManualResync;
 
