@@ -720,13 +720,13 @@ TEST(Account, ADeviceCodeThatTheGameDoesNotMakeStaysTheAccountsActiveOne) {
 }
 
 TEST(Account, WhatIsUploadedComesBackInADownload) {
-    // A later version's key that holds quotes, each of which takes two bytes in the save text and four in a
-    // download's reply, where the state is a quoted text.
-    for (const std::size_t quotes : {std::size_t{700'000}, std::size_t{1'500'000}}) {
-        SCOPED_TRACE(quotes);
+    // A later version's key. Each quote in it takes two bytes in the save text and four in a download's
+    // reply, where the state is a quoted text.
+    for (const std::string& kept : {std::string(700'000, '"'), std::string(4'500'000, 'x')}) {
+        SCOPED_TRACE(kept.size());
         StandIn server;
         UserStructure save = LoggedIn(Digest());
-        const std::string keepsake = nlohmann::json(std::string(quotes, '"')).dump();
+        const std::string keepsake = nlohmann::json(kept).dump();
         server.Edit([&](standin::AccountService& service) {
             service.accounts[playerEmail] = AccountOf(save, StateText(save.appVars));
         });
