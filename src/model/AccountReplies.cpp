@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -76,16 +78,65 @@ std::vector<PushUpdate> ReadPushUpdateList(Json list) {
     return updates;
 }
 
-/// Whether an object shares a key with this game's state. One that shares none, an empty one among them, is
-/// another game's, and would replace this game with a new one.
-bool IsThisGamesState(const Json& state) {
-    bool sharesAKey = false;
-    const auto look = [&](const char* key, const auto&... /*field*/) {
-        sharesAKey = sharesAKey || state.contains(key);
+/// Keys of the game state that earlier versions did not write yet. The parts that read them supply their
+/// defaults when they are missing, and take a value of another type as their default too.
+constexpr std::array keysAddedLater = std::to_array<std::string_view>(
+    {"characterVars", "tutorialsCompleted", "prisonTime", "milestoneMultiplierMultiplier",
+     "highestMilestoneReached", "expansionsUnlocked", "locale", "appVersion", "aliensEncountered"});
+
+bool IsFlag(const Json& value) {
+    return value.is_boolean() || value == 0 || value == 1 || value == "0" || value == "1" ||
+           value == "true" || value == "false";
+}
+
+/// Whether the reader takes `value` for a field like `field`, rather than putting the field's default in its
+/// place.
+class TypeCheck {
+public:
+    static bool Takes(const Json& value, double /*field*/) { return SafeJson::AsNumber(value).has_value(); }
+    static bool Takes(const Json& value, bool /*field*/) { return IsFlag(value); }
+    static bool Takes(const Json& value, const std::string& /*field*/) { return value.is_string(); }
+
+    template <typename T>
+    static bool Takes(const Json& value, const std::optional<T>& /*field*/) {
+        return value.is_null() || Takes(value, T{});
+    }
+    template <typename T>
+    static bool Takes(const Json& value, const std::vector<T>& /*field*/) {
+        return value.is_array();
+    }
+    template <typename K, typename T>
+    static bool Takes(const Json& value, const std::map<K, T, std::less<>>& /*field*/) {
+        return value.is_object();
+    }
+
+    static bool Takes(const Json& value, const auto& field, SavedKeys::NullWhenEmpty /*form*/) {
+        return value.is_null() || Takes(value, field);
+    }
+    static bool Takes(const Json& value, bool /*field*/, SavedKeys::AsDigit /*form*/) {
+        return IsFlag(value);
+    }
+};
+
+/// Whether an object is a whole game state of this game: every key that every version has written is there,
+/// each holding a value that the reader takes. Another game's state, or a few keys that happen to share
+/// names with this game's, would otherwise replace this game with a new one.
+bool IsWholeState(const Json& state) {
+    if (!state.is_object()) {
+        return false;
+    }
+    bool isWhole = true;
+    const auto check = [&](const char* key, const auto& field, const auto&... form) {
+        const auto found = state.find(key);
+        if (found == state.end()) {
+            isWhole = isWhole && std::ranges::find(keysAddedLater, key) != keysAddedLater.end();
+        } else if (std::ranges::find(keysAddedLater, key) == keysAddedLater.end()) {
+            isWhole = isWhole && TypeCheck::Takes(*found, field, form...);
+        }
     };
     const AppVars keys;
-    SavedKeys::List(keys, look);
-    return sharesAKey;
+    SavedKeys::List(keys, check);
+    return isWhole;
 }
 
 /// The service keeps the game state as a save text, but may also send it as an object.
@@ -94,14 +145,10 @@ std::optional<AppVars> ReadGameState(Json state, RecordSweep::Mends& mended) {
     if (state.is_string()) {
         state = SafeJson::Parse(state.get_ref<const std::string&>(), &text).value_or(Json());
     }
-    if (state.is_object() && !IsThisGamesState(state)) {
+    if (!IsWholeState(state)) {
         return std::nullopt;
     }
-    auto appVars = RecordJson::ReadAppVars(std::move(state), &mended, text);
-    if (appVars) {
-        appVars->unknownKeys.clear();
-    }
-    return appVars;
+    return RecordJson::ReadAppVars(std::move(state), &mended, text);
 }
 
 /// Cuts what follows the last "#" off `text`. Reading from the right lets an e-mail address hold a "#" too.

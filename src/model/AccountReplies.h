@@ -55,9 +55,10 @@ struct FacebookAccount {
 /// Reads what the account service sends. Nothing in a reply is trusted; none stands for a malformed one.
 namespace AccountReplies {
 
-/// The game state and the account's fields pass the same checks as a stored record, and the state loses the
-/// keys that this version does not know. A state that shares no key with this game's is another game's, and
-/// makes the reply malformed.
+/// The game state and the account's fields pass the same checks as a stored record. The state keeps the keys
+/// that this version does not know, to send them back with the next upload. A state that is not a whole
+/// state of this game (a key that every version writes is missing, or holds a value of a type that the reader
+/// would not take) makes the reply malformed, so that it never replaces the game.
 [[nodiscard]] std::optional<DownloadedAccount> ReadDownload(std::string_view reply);
 
 /// Its ids are checked as a download's are.

@@ -59,6 +59,14 @@ inline constexpr double userInteractionDisabledTimeoutInSeconds = 60;
 inline constexpr double pelmoraAPIOfflineWaitingPeriodInSeconds = 120;
 inline constexpr double pelmoraUploadSaveDataLimitInSeconds = 10;
 
+/// The longest reply taken from the account service.
+inline constexpr std::size_t pelmoraReplyLimitBytes = std::size_t{4} * 1024 * 1024;
+/// What a download's reply carries beside the game state: the account's fields and the pushed updates.
+inline constexpr std::size_t pelmoraReplyFieldsBytes = std::size_t{64} * 1024;
+/// The longest save text that is uploaded, so that a download can bring it back. The download carries the
+/// game state as a quoted text, in which each byte takes two at most.
+inline constexpr std::size_t pelmoraUploadLimitBytes = (pelmoraReplyLimitBytes - pelmoraReplyFieldsBytes) / 2;
+
 /// What follows the account service's host in its two addresses.
 inline constexpr const char* pelmoraAPIPath = "/apis/pelmora/wickerlore_v2.php";
 inline constexpr const char* pelmoraInternetConnectivityTestPath = "/apis/pelmora/connectivitytest.html";

@@ -159,7 +159,8 @@ void APICall(const Request& request, SuccessCallback onSuccess, FailureCallback 
     }
     platform::HttpRequest post{.url = ServiceURL(App::pelmoraAPIPath),
                                .fields = ToFormFields(request.postData),
-                               .timeoutSeconds = request.timeout};
+                               .timeoutSeconds = request.timeout,
+                               .maxReplyBytes = App::pelmoraReplyLimitBytes};
     LogRequest(request.requestName, post);
     NoteForDebugBox(request.requestName, "Fetching...");
     AnalyticsTracker::TrackCustomTimingStart();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ struct HttpRequest {
     FormFields fields;
     /// For the whole exchange, in real time.
     double timeoutSeconds = 15;
+    /// The longest body taken; a longer reply ends as an `IoError`. The caller knows what its peer sends.
+    std::size_t maxReplyBytes = 0;
 };
 
 enum class HttpOutcome {

@@ -24,6 +24,9 @@
 #include "utils/Random.h"
 #include "utils/Strings.h"
 
+#include <fmt/core.h>
+
+#include <optional>
 #include <utility>
 
 namespace wickerlore::UserData {
@@ -36,6 +39,7 @@ using PelmoraAPI::Request;
 
 constexpr const char* downloadRequestName = "DownloadUserAccount";
 constexpr const char* registerRequestName = "RegisterUserAccount";
+constexpr const char* uploadRequestName = "UploadUserAccount";
 constexpr double accountTimeout = 20;
 constexpr double linkTimeout = 15;
 
@@ -165,6 +169,21 @@ void AnnounceConnected() {
     PelmoraAPI::SetPelmoraAPIOfflineStatusToOnline();
 }
 
+/// The save text to send to the account, within what a download can bring back: what is not the game's own is
+/// left out first, largest first. None when even the game's own values pass that bound. Whatever the account holds
+/// must come back whole to another device.
+std::optional<std::string> UploadText() {
+    return BoundedSaveText(User(), App::pelmoraUploadLimitBytes);
+}
+
+/// Told as the service's own report of an error would be.
+Failure TooLargeToSend(const std::string& requestName) {
+    return {.response = fmt::format("{}: The game is too large to send to the account.",
+                                    ToText(FailureCategory::ErrorLog)),
+            .requestName = requestName,
+            .category = FailureCategory::ErrorLog};
+}
+
 Random SecureRandom() {
     return Random([] {
         constexpr unsigned bitsPerDraw = 16;
@@ -193,12 +212,17 @@ void DownloadUserAccount(const AccountDownload& download) {
 }
 
 void RegisterUserAccount(const Registration& registration) {
+    std::optional<std::string> saveText = UploadText();
+    if (!saveText) {
+        AccountFailures::OnFormFailure(TooLargeToSend(registerRequestName));
+        return;
+    }
     PelmoraAPI::APICall(
         AccountRequest(registerRequestName, {.r = Operation::Register,
                                              .e = registration.email,
                                              .p = registration.password,
                                              .fid = registration.facebookID,
-                                             .ud = SerializeUserData(User()),
+                                             .ud = std::move(saveText),
                                              .gar = AnalyticsTracker::GetAnalyticsReferrer()}),
         [registration](const std::string& response) { OnRegistered(registration, response); },
         AccountFailures::OnFormFailure);
@@ -255,9 +279,15 @@ void FacebookAccountFound(const std::string& email, const std::string& password,
 }
 
 void UploadUserAccount(const std::string& email, const std::string& password, bool attemptingManualResync) {
+    std::optional<std::string> saveText = UploadText();
+    if (!saveText) {
+        if (attemptingManualResync) {
+            AccountFailures::OnUploadFailure(TooLargeToSend(uploadRequestName), true);
+        }
+        return;
+    }
     Request request = AccountRequest(
-        "UploadUserAccount",
-        {.r = Operation::Upload, .e = email, .p = password, .ud = BoundedSaveText(User()).value_or("")});
+        uploadRequestName, {.r = Operation::Upload, .e = email, .p = password, .ud = std::move(saveText)});
     request.userMustBeLoggedIn = true;
     request.blockInteraction = attemptingManualResync;
 

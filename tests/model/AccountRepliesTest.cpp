@@ -1,10 +1,16 @@
 #include "model/AccountReplies.h"
 
+#include "model/save/RecordJson.h"
+
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace wickerlore::AccountReplies {
 namespace {
 
+using Json = nlohmann::json;
 using testing::ElementsAre;
 using testing::Field;
 using testing::VariantWith;
@@ -13,11 +19,36 @@ std::optional<DownloadedAccount> Download(const std::string& keys) {
     return ReadDownload(R"({"uniqueID": "u-1", "accountID": 77, )" + keys + "}");
 }
 
+/// The game state of a new game, as the game writes it, with `changes` made to it.
+Json WholeState(const Json& changes = Json::object()) {
+    Json state = RecordJson::Write(AppVars{});
+    state.update(changes);
+    return state;
+}
+
+std::optional<AppVars> DownloadedState(const Json& state) {
+    const auto account = Download(R"("appVars": )" + state.dump());
+    return account ? account->appVars : std::nullopt;
+}
+
+/// The keys that an earlier version of the game may not have written.
+const std::vector<std::string> keysAddedLater = {
+    "characterVars",           "tutorialsCompleted", "prisonTime", "milestoneMultiplierMultiplier",
+    "highestMilestoneReached", "expansionsUnlocked", "locale",     "appVersion",
+    "aliensEncountered"};
+
+/// A value of a type that no key's reader takes in place of `value`.
+Json OfAnotherType(const Json& value) {
+    return value.is_object() ? Json::array() : Json::object();
+}
+
 TEST(AccountReplies, ADownloadGivesTheAccountAndItsCheckedState) {
+    const Json state =
+        WholeState({{"gems", 40}, {"locale", ".."}, {"prisonTime", "soon"}, {"petName", {{"kind", "moth"}}}});
     const DownloadedAccount account = Download(R"("timestamp": 1700000000, "email": "wren@mail.example",
         "facebookID": "10160000000000001", "sharedContentViews": 3, "surprise": 1,
-        "pushUpdates": [{"ID": "Give Gems", "value": 5}],
-        "appVars": "{\"gems\": 40, \"currentChapter\": null, \"locale\": \"..\", \"petName\": 1}")")
+        "pushUpdates": [{"ID": "Give Gems", "value": 5}], "appVars": )" +
+                                               Json(state.dump()).dump())
                                           .value();
 
     EXPECT_EQ(account.timestamp, 1700000000);
@@ -30,37 +61,72 @@ TEST(AccountReplies, ADownloadGivesTheAccountAndItsCheckedState) {
 
     const AppVars& vars = account.appVars.value();
     EXPECT_EQ(vars.gems, 40);
-    EXPECT_EQ(vars.currentChapter, 1);
     EXPECT_EQ(vars.locale, "en");
-    EXPECT_TRUE(vars.unknownKeys.empty());
+    EXPECT_EQ(vars.prisonTime, 0);
+    // Kept as it came, for the next upload.
+    EXPECT_THAT(vars.unknownKeys,
+                ElementsAre(std::pair<const std::string, std::string>("petName", R"({"kind":"moth"})")));
 }
 
 TEST(AccountReplies, AnEmptyStateIsNotAnUnreadableOne) {
-    EXPECT_EQ(Download(R"("appVars": {"gems": 2})").value().appVars.value().gems, 2);
+    EXPECT_EQ(Download(R"("appVars": )" + WholeState({{"gems", 2}}).dump()).value().appVars.value().gems, 2);
     for (const char* keys : {R"("appVars": null)", R"("appVars": "")"}) {
         EXPECT_FALSE(Download(keys).value().appVars) << keys;
     }
-    for (const char* keys :
-         {R"("timestamp": 5)", R"("appVars": "{\"gems\"")", R"("appVars": "null")", R"("appVars": [])",
-          R"("appVars": 0)", R"("appVars": {"x": {"saveableObjectType": "Ghost"}})"}) {
+    for (const std::string& keys : std::vector<std::string>{
+             R"("timestamp": 5)", R"("appVars": "{\"gems\"")", R"("appVars": "null")", R"("appVars": [])",
+             R"("appVars": 0)",
+             R"("appVars": )" + WholeState({{"x", {{"saveableObjectType", "Ghost"}}}}).dump()}) {
         EXPECT_FALSE(Download(keys)) << keys;
     }
 }
 
-TEST(AccountReplies, AnotherGamesStateIsMalformed) {
-    for (const char* keys :
-         {R"("appVars": {})", R"("appVars": "{}")", R"("appVars": {"score": 10, "level": 3})",
-          R"("appVars": "{\"score\": 10, \"level\": 3}")"}) {
-        EXPECT_FALSE(Download(keys)) << keys;
+TEST(AccountReplies, OnlyAWholeStateOfThisGameReplacesTheGame) {
+    std::vector<Json> refused = {Json::object(),
+                                 Json("{}"),
+                                 {{"score", 10}, {"level", 3}},
+                                 {{"locale", "en"}},
+                                 {{"soundVolume", 0.5}, {"highScore", 12}}};
+    Json everyTypeWrong = WholeState();
+    for (auto& [key, value] : everyTypeWrong.items()) {
+        value = OfAnotherType(value);
     }
-    // One key in common makes it this game's, even with a null value: the others take their defaults.
-    EXPECT_EQ(Download(R"("appVars": {"score": 10, "characterVars": null})").value().appVars.value().gems, 0);
+    refused.push_back(everyTypeWrong);
+    refused.emplace_back(everyTypeWrong.dump());
+    const Json fresh = WholeState();
+    for (const auto& [key, value] : fresh.items()) {
+        if (std::ranges::find(keysAddedLater, key) == keysAddedLater.end()) {
+            Json without = WholeState();
+            without.erase(key);
+            refused.push_back(without);
+            refused.push_back(WholeState({{key, OfAnotherType(value)}}));
+        }
+    }
+    for (const Json& state : refused) {
+        EXPECT_FALSE(DownloadedState(state)) << state.dump().substr(0, 200);
+    }
+
+    // A new game's, and an earlier version's without the keys added since, which take their defaults even
+    // when they hold something else. Numbers may come as texts and flags as booleans, as the reader takes
+    // them.
+    Json earlier = WholeState({{"gems", "12"}, {"analyticsOptedOut", true}, {"userOptedToRateApp", 0}});
+    for (const std::string& key : keysAddedLater) {
+        earlier.erase(key);
+    }
+    for (const Json& state : {WholeState(), Json(WholeState().dump()), earlier,
+                              WholeState({{"prisonTime", "soon"}, {"aliensEncountered", 3}})}) {
+        EXPECT_TRUE(DownloadedState(state)) << state.dump().substr(0, 200);
+    }
+    const AppVars read = DownloadedState(earlier).value();
+    EXPECT_EQ(read.gems, 12);
+    EXPECT_TRUE(read.analyticsOptedOut);
+    EXPECT_EQ(read.expansionsUnlocked, AppVars{}.expansionsUnlocked);
 }
 
 TEST(AccountReplies, AnAccountWithoutItsIdsIsMalformed) {
     for (const char* reply : {"Hello", "[]", R"({"appVars": {}, "uniqueID": "u"})",
-                              R"({"appVars": {"gems": 1}, "uniqueID": [], "accountID": "7"})",
-                              R"({"appVars": {"gems": 1}, "uniqueID": "u/../x", "accountID": "7"})"}) {
+                              R"({"appVars": null, "uniqueID": [], "accountID": "7"})",
+                              R"({"appVars": null, "uniqueID": "u/../x", "accountID": "7"})"}) {
         EXPECT_FALSE(ReadDownload(reply)) << reply;
         EXPECT_FALSE(ReadRegistration(reply)) << reply;
     }

@@ -12,13 +12,15 @@ using wickerlore::standin::Fault;
 using wickerlore::standin::Fields;
 
 constexpr double patience = 60;
+constexpr std::size_t replyLimit = std::size_t{4} * 1024 * 1024;
 
 class Https : public testing::Test {
 protected:
     [[nodiscard]] HttpRequest Post(FormFields fields = {{"r", "Timestamp"}}) const {
         return {.url = "https://" + server.Host() + AccountServer::apiPath,
                 .fields = std::move(fields),
-                .timeoutSeconds = patience};
+                .timeoutSeconds = patience,
+                .maxReplyBytes = replyLimit};
     }
 
     [[nodiscard]] HttpResponse Exchange(const HttpRequest& request) {
@@ -75,6 +77,18 @@ TEST_F(Https, EveryFaultEndsTheRequestOnceWithoutARetry) {
         EXPECT_EQ(response.outcome, expected.outcome);
         EXPECT_EQ(response.status, expected.status);
         EXPECT_EQ(server.TakeRequests().size(), expected.requestsReceived);
+    }
+}
+
+TEST_F(Https, AReplyIsTakenUpToTheRequestsLimitAndNoFurther) {
+    constexpr std::size_t limit = 70'000;
+    for (const std::size_t size : {limit, limit + 1}) {
+        server.QueueReply(std::string(size, 'x'));
+        HttpRequest request = Post();
+        request.maxReplyBytes = limit;
+        const HttpResponse response = Exchange(request);
+        EXPECT_EQ(response.outcome, size == limit ? HttpOutcome::Replied : HttpOutcome::IoError) << size;
+        EXPECT_EQ(response.body.size(), size == limit ? limit : 0) << size;
     }
 }
 

@@ -180,7 +180,9 @@ TEST(MainLoop, MinimisedTheGameIsHiddenNotSentAwayAndItsRequestsFinishThenAndAtE
     Diary diary;
     const auto upload = [&](const std::string& note) {
         services.http.Send(
-            {.url = "https://" + server.Host() + AccountServer::apiPath, .fields = {{"r", "Upload"}}},
+            {.url = "https://" + server.Host() + AccountServer::apiPath,
+             .fields = {{"r", "Upload"}},
+             .maxReplyBytes = 1024},
             [&diary, note](const HttpResponse& reply) { diary.Note(reply.status == 200 ? note : "failed"); });
     };
     diary.script["frame"] = [] {

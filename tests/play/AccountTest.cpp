@@ -1,6 +1,8 @@
 #include "core/App.h"
 #include "core/AppState.h"
 #include "core/UFS.h"
+#include "model/save/RecordJson.h"
+#include "model/save/SafeJson.h"
 #include "model/save/SaveText.h"
 #include "model/tables/Data.h"
 #include "online/PelmoraProtocol.h"
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -141,6 +144,18 @@ standin::Account AccountOf(const UserStructure& save, std::string appVars) {
             .appVars = std::move(appVars)};
 }
 
+/// The save text of a whole game state, as the service keeps an uploaded one.
+std::string StateText(const AppVars& vars) {
+    return SafeJson::Dump(RecordJson::Write(vars));
+}
+
+/// The game state of a new game that has `gems`.
+std::string StateWithGems(double gems) {
+    AppVars vars;
+    vars.gems = gems;
+    return StateText(vars);
+}
+
 /// A player logged in on this device, with `digest` kept as their password.
 UserStructure LoggedIn(const std::string& digest) {
     UserStructure save = ReturningPlayer();
@@ -252,7 +267,7 @@ TEST(Account, EachFailureIsToldTheFormComesBackAndTheWaitHolds) {
                                          .accountID = "1",
                                          .email = playerEmail,
                                          .password = PelmoraAPI::PasswordDigest(typedPassword),
-                                         .appVars = R"({"gems": 1})"};
+                                         .appVars = StateWithGems(1)};
     });
     const Folder folder("faults");
     Player player(ReturningPlayer(), Against(server, folder));
@@ -440,7 +455,7 @@ TEST(Account, AFacebookProfileWithTheAddressOfAnAccountIsOfferedTheLinkAndThenLo
                                                  .email = "found@example.com",
                                                  .password = Digest(),
                                                  .uniqueDeviceCode = save.pelmora.uniqueDeviceCode,
-                                                 .appVars = R"({"gems": 321})"};
+                                                 .appVars = StateWithGems(321)};
     });
     Player player(save, options);
     ConnectWithFacebook(player, "42", "found@example.com");
@@ -481,11 +496,27 @@ TEST(Account, PushedUpdatesArriveAtStart) {
         << testing::PrintToString(said);
 }
 
-TEST(Account, AnOrderToUpdateReplacesTheLocalGameSilently) {
+/// The save texts that the requests uploaded.
+std::vector<std::string> UploadedTexts(const std::vector<standin::ReceivedRequest>& requests) {
+    std::vector<std::string> texts;
+    for (const standin::ReceivedRequest& request : requests) {
+        if (request.fields.at("r") == "Upload") {
+            texts.push_back(request.fields.at("ud"));
+        }
+    }
+    return texts;
+}
+
+TEST(Account, AnOrderToUpdateReplacesTheLocalGameSilentlyAndKeepsWhatALaterVersionAdded) {
     StandIn server;
     const UserStructure save = LoggedIn(Digest());
+    AppVars account;
+    account.gems = 4321;
+    account.magicScrolls = 7;
+    // A later version's keys, which this one does not know.
+    account.unknownKeys = {{"petName", R"("Moss")"}, {"garden", R"({"beds": [1, 2.50, "3"]})"}};
     server.Edit([&](standin::AccountService& service) {
-        service.accounts[playerEmail] = AccountOf(save, R"({"gems": 4321, "magicScrolls": 7})");
+        service.accounts[playerEmail] = AccountOf(save, StateText(account));
         service.pushUpdates = {{{"ID", "ForceUpdateLocalData"}, {"value", 1}}};
     });
     const Folder folder("force");
@@ -497,6 +528,20 @@ TEST(Account, AnOrderToUpdateReplacesTheLocalGameSilently) {
     EXPECT_EQ(player.Stored().appVars.magicScrolls, 7);
     EXPECT_GE(player.Stored().appVars.gems, 4321);
     EXPECT_FALSE(App::State().pelmoraAPIAttemptingToForceLocalDataUpdate);
+
+    // The next upload sends them back as they came.
+    (void)server.TakeRequests();
+    player.Wait(App::pelmoraUploadSaveDataLimitInSeconds + 1);
+    player.Deactivate();
+    player.Activate();
+    std::vector<std::string> uploads;
+    player.WaitUntil([&] {
+        std::ranges::move(UploadedTexts(server.TakeRequests()), std::back_inserter(uploads));
+        return !uploads.empty();
+    });
+    EXPECT_THAT(uploads.back(), HasSubstr(R"("petName":"Moss")"));
+    EXPECT_THAT(uploads.back(), HasSubstr(R"("garden":{"beds": [1, 2.50, "3"]})"));
+    EXPECT_EQ(nlohmann::json::parse(uploads.back())["appVars"]["magicScrolls"], 7);
 }
 
 /// Whether the requests hold one of the operation.
@@ -515,10 +560,22 @@ std::vector<AppVars> Uploaded(const std::vector<standin::ReceivedRequest>& reque
     return states;
 }
 
-TEST(Account, AnotherGamesStateNeitherReplacesThisGameNorIsReplacedByIt) {
-    // The service keeps save texts: the empty object's and another game's.
-    for (const std::string foreign : {"{}", R"({"score": 10, "level": 3})"}) {
-        SCOPED_TRACE(foreign);
+/// States that share keys with this game's and yet are no whole record of it: the right keys, each holding a
+/// value of a type that the reader does not take.
+std::string EveryTypeWrong() {
+    nlohmann::json state = nlohmann::json::parse(StateText(ReturningPlayer().appVars));
+    for (auto& [key, value] : state.items()) {
+        value = value.is_object() ? nlohmann::json::array() : nlohmann::json::object();
+    }
+    return state.dump();
+}
+
+TEST(Account, AStateThatIsNoWholeRecordOfThisGameNeitherReplacesItNorIsReplacedByIt) {
+    // The service keeps save texts: the empty object's, another game's, and near misses.
+    for (const std::string& foreign :
+         std::vector<std::string>{"{}", R"({"score": 10, "level": 3})", R"({"locale":"en"})",
+                                  R"({"soundVolume":0.5,"highScore":12})", EveryTypeWrong()}) {
+        SCOPED_TRACE(foreign.substr(0, 100));
         StandIn server;
         const UserStructure save = LoggedIn(Digest());
         server.Edit([&](standin::AccountService& service) {
@@ -570,7 +627,7 @@ TEST(Account, ADownloadPlantsNoDeviceCodeAddressOrDigest) {
                                          .email = playerEmail,
                                          .password = Digest(),
                                          .uniqueDeviceCode = std::string(32, 'e'),
-                                         .appVars = R"({"gems": 321})"};
+                                         .appVars = StateWithGems(321)};
     });
     const Folder folder("planted");
     Player player(ReturningPlayer(), Against(server, folder));
@@ -586,7 +643,7 @@ TEST(Account, ADownloadPlantsNoDeviceCodeAddressOrDigest) {
                                      {"email", "someone else"},
                                      {"password", "hunter2"},
                                      {"uniqueDeviceCode", planted},
-                                     {"appVars", R"({"gems": 321})"}}
+                                     {"appVars", StateWithGems(321)}}
                           .dump());
     server.Edit([](standin::AccountService& service) {
         service.accounts[playerEmail].uniqueDeviceCode = App::State().uniqueDeviceCode;
@@ -624,6 +681,86 @@ TEST(Account, ADownloadedGameIsSweptAndATimeFromTheSeventiesIsNotBelieved) {
     EXPECT_EQ(player.Vars().prisonTime, 0);
     EXPECT_EQ(player.Look().screen, "Game");
     EXPECT_NEAR(App::State().currentTimestampInSeconds, startOfPlay, 60) << "the device's clock serves";
+}
+
+TEST(Account, ADeviceCodeThatTheGameDoesNotMakeStaysTheAccountsActiveOne) {
+    // Codes that the account service may hold for this device: upper case, and a UUID.
+    for (const std::string code :
+         {"7BE04C19F3A6D852E0C7B94F1A3D6E20", "123e4567-e89b-12d3-a456-426614174000"}) {
+        SCOPED_TRACE(code);
+        StandIn server;
+        UserStructure save = LoggedIn(Digest());
+        save.pelmora.uniqueDeviceCode = code;
+        server.Edit([&](standin::AccountService& service) {
+            service.accounts[playerEmail] = AccountOf(save, StateText(save.appVars));
+        });
+        const Folder folder("device-code");
+        Player player(save, Against(server, folder));
+        player.Open(ScreenName::Game);
+        player.TapScene(5);
+        player.Wait(App::pelmoraUploadSaveDataLimitInSeconds + 1);
+        player.Deactivate();
+        player.Activate();
+        player.Wait(3);
+
+        EXPECT_THAT(player.DismissAll(), Not(Contains(HasSubstr(UFS::Out("logged_out")))));
+        EXPECT_EQ(App::State().uniqueDeviceCode, code);
+        EXPECT_EQ(player.Stored().pelmora.uniqueDeviceCode, code);
+        EXPECT_EQ(player.Stored().pelmora.accountID, "1");
+        const std::vector<standin::ReceivedRequest> requests = server.TakeRequests();
+        EXPECT_THAT(UploadedTexts(requests), Not(IsEmpty()));
+        for (const standin::ReceivedRequest& request : requests) {
+            if (request.fields.at("r") != "Timestamp") {
+                EXPECT_THAT(request.fields, Contains(std::pair<const std::string, std::string>("udc", code)))
+                    << request.fields.at("r");
+            }
+        }
+        EXPECT_NE(server.Service().accounts.at(playerEmail).appVars, StateText(save.appVars));
+    }
+}
+
+TEST(Account, WhatIsUploadedComesBackInADownload) {
+    // A later version's key. Each quote in it takes two bytes in the save text and four in a download's
+    // reply, where the state is a quoted text.
+    for (const std::string& kept : {std::string(700'000, '"'), std::string(4'500'000, 'x')}) {
+        SCOPED_TRACE(kept.size());
+        StandIn server;
+        UserStructure save = LoggedIn(Digest());
+        const std::string keepsake = nlohmann::json(kept).dump();
+        server.Edit([&](standin::AccountService& service) {
+            service.accounts[playerEmail] = AccountOf(save, StateText(save.appVars));
+        });
+        save.appVars.unknownKeys["keepsake"] = keepsake;
+        const bool fits = UserData::SerializeUserData(save).size() <= App::pelmoraUploadLimitBytes;
+        {
+            const Folder first("large-first");
+            Player player(save, Against(server, first));
+            player.Open(ScreenName::Game);
+            player.TapScene(5);
+            player.Wait(App::pelmoraUploadSaveDataLimitInSeconds + 1);
+            player.Quit();
+        }
+        const std::vector<std::string> uploads = UploadedTexts(server.TakeRequests());
+        for (const std::string& uploaded : uploads) {
+            EXPECT_LE(uploaded.size(), App::pelmoraUploadLimitBytes);
+        }
+
+        // Another device logs in to the account, and gets what the account holds.
+        const Folder second("large-second");
+        Player player(ReturningPlayer(), Against(server, second));
+        player.DismissAll();
+        LogInThroughForm(player);
+        player.WaitFor(UFS::Out("pelmora_logged_in", {playerEmail}), 60);
+        player.DismissAll();
+        EXPECT_EQ(player.Stored().pelmora.accountID, "1");
+        // A key too large to come back is left out of the upload, and the rest of the game still goes up.
+        EXPECT_THAT(uploads, Not(IsEmpty()));
+        if (fits) {
+            EXPECT_EQ(player.Vars().unknownKeys.at("keepsake"), keepsake);
+        } else {
+            EXPECT_FALSE(player.Vars().unknownKeys.contains("keepsake"));
+        }
+    }
 }
 
 TEST(Offers, SignUpFromTheSecondOpeningAndARatingFromTheSixthEachQuietForFourteenDays) {

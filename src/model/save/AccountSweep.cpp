@@ -12,9 +12,15 @@ namespace {
 constexpr std::size_t digestLength = 32;
 constexpr std::size_t longestIdentifier = 64;
 constexpr std::size_t longestEmailAddress = 254;
+constexpr std::size_t longestDeviceCode = 64;
 
 bool IsLowerHexDigit(char character) {
     return (character >= '0' && character <= '9') || (character >= 'a' && character <= 'f');
+}
+
+bool IsDeviceCodeCharacter(char character) {
+    return (character >= '0' && character <= '9') || (character >= 'a' && character <= 'z') ||
+           (character >= 'A' && character <= 'Z') || character == '-';
 }
 
 /// Bytes from 0x80 up belong to the characters of other scripts, which an address may hold.
@@ -40,6 +46,11 @@ bool IsDigest(std::string_view text) {
     return text.size() == digestLength && std::ranges::all_of(text, IsLowerHexDigit);
 }
 
+bool IsDeviceCode(std::string_view text) {
+    return !text.empty() && text.size() <= longestDeviceCode &&
+           std::ranges::all_of(text, IsDeviceCodeCharacter);
+}
+
 bool IsIdentifier(std::string_view text) {
     return Strings::IsCode(text, longestIdentifier);
 }
@@ -56,7 +67,7 @@ RecordSweep::Mends Sweep(AccountVars& account) {
     Keep("accountID", account.accountID, IsIdentifier, mends);
     Keep("email", account.email, IsEmailAddress, mends);
     Keep("password", account.password, IsDigest, mends);
-    Keep("uniqueDeviceCode", account.uniqueDeviceCode, IsDigest, mends);
+    Keep("uniqueDeviceCode", account.uniqueDeviceCode, IsDeviceCode, mends);
     return mends;
 }
 

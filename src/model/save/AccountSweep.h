@@ -9,8 +9,13 @@
 /// device gives a text that breaks these rules, so one that does was planted, and reads as none.
 namespace wickerlore::AccountSweep {
 
-/// The device code and the password digest alike: 32 lower-case hexadecimal digits.
+/// A password digest: 32 lower-case hexadecimal digits.
 [[nodiscard]] bool IsDigest(std::string_view text);
+
+/// A device code as the account service may hold it: 1 to 64 letters of either case, digits and "-". The
+/// game makes codes of 32 lower-case hexadecimal digits, but the account's active code may have come from
+/// elsewhere, and a code that is changed here no longer matches it.
+[[nodiscard]] bool IsDeviceCode(std::string_view text);
 
 /// An id of the account service: 1 to 64 letters, digits, "-" and "_". The unique id becomes part of a link.
 [[nodiscard]] bool IsIdentifier(std::string_view text);

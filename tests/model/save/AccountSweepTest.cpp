@@ -1,6 +1,7 @@
 #include "model/save/AccountSweep.h"
 
 #include "model/AccountReplies.h"
+#include "model/save/RecordJson.h"
 #include "model/save/SaveText.h"
 #include "support/model/RecordRules.h"
 
@@ -31,9 +32,10 @@ struct Planted {
 std::vector<Planted> PlantedTexts() {
     return {
         {"uniqueDeviceCode", std::string(3'000'000, 'f')},
-        {"uniqueDeviceCode", "7BE04C19F3A6D852E0C7B94F1A3D6E20"},
-        {"uniqueDeviceCode", "7be04c19f3a6d852e0c7b94f1a3d6e2"},
-        {"uniqueDeviceCode", "7be04c19f3a6d852e0c7b94f1a3d6e2g"},
+        {"uniqueDeviceCode", std::string(65, 'f')},
+        {"uniqueDeviceCode", "7be04c19_f3a6d852"},
+        {"uniqueDeviceCode", "7be04c19 f3a6d852"},
+        {"uniqueDeviceCode", "../7be04c19"},
         {"password", "Tallow-and-Thyme7"},
         {"password", "0123456789abcdef0123456789abcdef0"},
         {"email", "wren"},
@@ -72,7 +74,7 @@ TEST(AccountSweep, ATextThatNoAccountGivesIsNoneInASaveAndADownload) {
         ASSERT_TRUE(user);
         ExpectOnlyThatKeyMended(user->pelmora, mended, planted);
 
-        account["appVars"] = R"({"gems": 5})";
+        account["appVars"] = RecordJson::Write(AppVars{}).dump();
         const auto download = AccountReplies::ReadDownload(account.dump());
         const bool isAnId =
             planted.key == std::string_view("uniqueID") || planted.key == std::string_view("accountID");
@@ -89,12 +91,17 @@ TEST(AccountSweep, PlausibleTextsStayAsTheyAre) {
     for (const Json& account :
          {soundAccount,
           Json{{"uniqueID", "A_b-9"}, {"accountID", 77}, {"email", "zoë.o'neil+wl@例え.example"}},
+          // Device codes that the account service may hold for a device, though the game makes none such.
+          Json{{"uniqueDeviceCode", "7BE04C19F3A6D852E0C7B94F1A3D6E20"}},
+          Json{{"uniqueDeviceCode", "123e4567-e89b-12d3-a456-426614174000"}},
+          Json{{"uniqueDeviceCode", std::string(64, 'F')}}, Json{{"uniqueDeviceCode", "7"}},
           Json{{"email", std::string(240, 'w') + "@mail.example"}, {"uniqueID", std::string(64, 'u')}}}) {
         RecordSweep::Mends mended;
         const auto user = UserData::DeserializeUserData(
             Json{{"pelmora", account}, {"appVars", Json::object()}}.dump(), &mended);
         EXPECT_THAT(mended, IsEmpty()) << account;
         EXPECT_THAT(RecordRules::BrokenRules(user.value().pelmora), IsEmpty());
+        EXPECT_EQ(user->pelmora.uniqueDeviceCode, account.value("uniqueDeviceCode", ""));
     }
 }
 

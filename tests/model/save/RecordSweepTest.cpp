@@ -3,6 +3,8 @@
 #include "FullSaveText.h"
 #include "model/AccountReplies.h"
 #include "model/save/ObjectGraph.h"
+#include "model/save/RecordJson.h"
+#include "model/save/SafeJson.h"
 #include "model/save/SaveText.h"
 #include "support/model/RecordRules.h"
 
@@ -147,7 +149,16 @@ TEST(RecordSweep, ASaveTextAndADownloadStartSoundWithNothingElseLost) {
     std::ignore = UserData::DeserializeUserData(UserData::SerializeUserData(user), &again);
     EXPECT_THAT(again, IsEmpty()) << "a swept record is sound";
 
-    for (const std::string& appVars : {std::string(brokenAppVars), Json(brokenAppVars).dump()}) {
+    // A download must hold a whole state: the broken one's keys, as they stand, and a new game's for the
+    // rest.
+    Json rest = RecordJson::Write(AppVars{});
+    const Json brokenKeys = SafeJson::Parse(brokenAppVars).value();
+    for (const auto& [key, value] : brokenKeys.items()) {
+        rest.erase(key);
+    }
+    const std::string broken = brokenAppVars;
+    const std::string whole = broken.substr(0, broken.rfind('}')) + "," + rest.dump().substr(1);
+    for (const std::string& appVars : {whole, Json(whole).dump()}) {
         const DownloadedAccount account = AccountReplies::ReadDownload(Download(appVars)).value();
         ExpectSwept(account.appVars.value());
         EXPECT_EQ(account.mended, mended);

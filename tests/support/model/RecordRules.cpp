@@ -186,7 +186,7 @@ std::vector<std::string> BrokenRules(const AccountVars& account) {
         expect(account.email, "email", "[^\\x00-\\x20\\x7F]+@[^@\\x00-\\x20\\x7F]+");
     }
     expect(account.password, "password", "[0-9a-f]{32}");
-    expect(account.uniqueDeviceCode, "uniqueDeviceCode", "[0-9a-f]{32}");
+    expect(account.uniqueDeviceCode, "uniqueDeviceCode", "[A-Za-z0-9-]{1,64}");
     return std::move(check).Take();
 }
 

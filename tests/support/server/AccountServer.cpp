@@ -63,6 +63,7 @@ public:
         _server.Get(connectivityPath, [this](const httplib::Request&, httplib::Response& response) {
             const std::scoped_lock lock(mutex);
             response.status = fault == Fault::Unreachable ? 503 : 200;
+            response.set_content("<html><body>Reachable</body></html>", "text/html");
         });
         _server.Post(apiPath, [this](const httplib::Request& request, httplib::Response& response,
                                      const httplib::ContentReader& reader) {

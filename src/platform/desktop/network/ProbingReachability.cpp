@@ -9,6 +9,8 @@ constexpr double probeTimeoutSeconds = 10;
 constexpr double intervalWhileReachable = 60;
 constexpr double intervalWhileUnreachable = 5;
 constexpr int firstErrorStatus = 400;
+/// The page's body is not read, but a page of any plausible size must count as an answer.
+constexpr std::size_t largestPageBytes = std::size_t{4} * 1024 * 1024;
 
 } // namespace
 
@@ -32,7 +34,10 @@ void ProbingReachability::Advance(double seconds) {
 void ProbingReachability::Probe() {
     _secondsToNextProbe.reset();
     _http.SendInBackground(
-        {.method = HttpMethod::Get, .url = _url, .timeoutSeconds = probeTimeoutSeconds},
+        {.method = HttpMethod::Get,
+         .url = _url,
+         .timeoutSeconds = probeTimeoutSeconds,
+         .maxReplyBytes = largestPageBytes},
         [this](const HttpResponse& response) {
             _isReachable = response.outcome == HttpOutcome::Replied && response.status < firstErrorStatus;
             _secondsToNextProbe = _isReachable ? intervalWhileReachable : intervalWhileUnreachable;

@@ -37,7 +37,7 @@ HttpOutcome OutcomeOf(CURLcode result) {
 
 Transfer::Transfer(const HttpRequest& request, const std::string& userAgent,
                    const std::filesystem::path& caFile)
-    : _handle(curl_easy_init()) {
+    : _handle(curl_easy_init()), _maxReplyBytes(request.maxReplyBytes) {
     if (!_handle) {
         throw std::bad_alloc();
     }
@@ -92,8 +92,9 @@ HttpResponse Transfer::TakeResponse(CURLcode result) {
 }
 
 std::size_t Transfer::Receive(char* bytes, std::size_t size, std::size_t count, void* transfer) {
-    std::string& body = static_cast<Transfer*>(transfer)->_body;
-    if (body.size() + size * count > maxReplyBytes) {
+    auto& self = *static_cast<Transfer*>(transfer);
+    std::string& body = self._body;
+    if (body.size() + size * count > self._maxReplyBytes) {
         return CURL_WRITEFUNC_ERROR;
     }
     body.append(bytes, size * count);

@@ -12,8 +12,6 @@ namespace platform::desktop {
 /// One request as libcurl runs it, and the reply that it gathers.
 class Transfer {
 public:
-    static constexpr std::size_t maxReplyBytes = 4UL * 1024 * 1024;
-
     /// An empty `caFile` stands for the system's certificates.
     Transfer(const HttpRequest& request, const std::string& userAgent, const std::filesystem::path& caFile);
     Transfer(const Transfer&) = delete;
@@ -30,6 +28,7 @@ private:
 
     Owned<CURL, curl_easy_cleanup> _handle;
     std::string _body;
+    std::size_t _maxReplyBytes = 0;
 };
 
 } // namespace platform::desktop
