@@ -25,10 +25,11 @@ shows_whole
 close_game
 remembers '{"fullScreen":false,"height":569,"maximised":false,"width":320}'
 
-# Left maximised in a full screen elsewhere, it opens at its size in a frame, and stays so.
+# Left maximised in a full screen elsewhere, it opens in a frame as large as fits, never below the smallest
+# readable height, and stays so.
 echo '{"fullScreen":true,"height":900,"maximised":true,"width":700}' >"$memory"
 open_game
-[ "${WIDTH}x$HEIGHT" = 423x544 ] || fail "The window opens at ${WIDTH}x$HEIGHT."
+[ "${WIDTH}x$HEIGHT" = 423x569 ] || fail "The window opens at ${WIDTH}x$HEIGHT."
 close_game
-remembers '{"fullScreen":false,"height":544,"maximised":false,"width":423}'
+remembers '{"fullScreen":false,"height":569,"maximised":false,"width":423}'
 [ ! -s "$scratch/errors" ] || fail "The game wrote to stderr: $(cat "$scratch/errors")"

@@ -75,10 +75,13 @@ TEST(AccountReplies, AnEmptyStateIsNotAnUnreadableOne) {
     }
     for (const std::string& keys : std::vector<std::string>{
              R"("timestamp": 5)", R"("appVars": "{\"gems\"")", R"("appVars": "null")", R"("appVars": [])",
-             R"("appVars": 0)",
-             R"("appVars": )" + WholeState({{"x", {{"saveableObjectType", "Ghost"}}}}).dump()}) {
+             R"("appVars": 0)"}) {
         EXPECT_FALSE(Download(keys)) << keys;
     }
+    // An object of a kind that a later version made costs nothing: it is kept as it came.
+    const auto ghost = Download(R"("appVars": )" + WholeState({{"x", {{"saveableObjectType", "Ghost"}}}}).dump());
+    EXPECT_THAT(ghost.value().appVars.value().unknownKeys,
+                ElementsAre(std::pair<const std::string, std::string>("x", R"({"saveableObjectType":"Ghost"})")));
 }
 
 TEST(AccountReplies, OnlyAWholeStateOfThisGameReplacesTheGame) {
