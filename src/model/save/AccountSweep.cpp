@@ -24,9 +24,9 @@ bool IsDeviceCodeCharacter(char character) {
 }
 
 /// Bytes from 0x80 up belong to the characters of other scripts, which an address may hold.
-bool IsBlankOrControl(char character) {
+bool IsControl(char character) {
     const auto byte = static_cast<unsigned char>(character);
-    return byte <= ' ' || byte == 0x7F;
+    return byte < ' ' || byte == 0x7F;
 }
 
 void Keep(std::string_view key, std::string& text, bool (*rule)(std::string_view),
@@ -55,10 +55,12 @@ bool IsIdentifier(std::string_view text) {
     return Strings::IsCode(text, longestIdentifier);
 }
 
+/// The log-in form takes an address with a space in it, and the account holds it so: emptying one would log the
+/// player out. Control characters no form gives.
 bool IsEmailAddress(std::string_view text) {
     const std::size_t at = text.rfind('@');
     return text.size() <= longestEmailAddress && at != text.npos && at > 0 && at + 1 < text.size() &&
-           std::ranges::none_of(text, IsBlankOrControl);
+           std::ranges::none_of(text, IsControl);
 }
 
 RecordSweep::Mends Sweep(AccountVars& account) {

@@ -41,7 +41,6 @@ std::vector<Planted> PlantedTexts() {
         {"email", "wren"},
         {"email", "@mail.example"},
         {"email", "wren@"},
-        {"email", "wren smith@mail.example"},
         {"email", "wren@mail.example\n"},
         {"email", std::string(250, 'w') + "@mail.example"},
         {"uniqueID", "../../cards"},
@@ -91,6 +90,8 @@ TEST(AccountSweep, PlausibleTextsStayAsTheyAre) {
     for (const Json& account :
          {soundAccount,
           Json{{"uniqueID", "A_b-9"}, {"accountID", 77}, {"email", "zoë.o'neil+wl@例え.example"}},
+          // The log-in form takes blanks in an address, and the account then holds them.
+          Json{{"email", "wren smith@mail.example "}},
           // Device codes that the account service may hold for a device, though the game makes none such.
           Json{{"uniqueDeviceCode", "7BE04C19F3A6D852E0C7B94F1A3D6E20"}},
           Json{{"uniqueDeviceCode", "123e4567-e89b-12d3-a456-426614174000"}},

@@ -183,7 +183,7 @@ std::vector<std::string> BrokenRules(const AccountVars& account) {
     // The length comes first: the pattern would take a long time over a long text.
     check.Expect(account.email.size() <= 254, "email", "at most 254 bytes");
     if (account.email.size() <= 254) {
-        expect(account.email, "email", "[^\\x00-\\x20\\x7F]+@[^@\\x00-\\x20\\x7F]+");
+        expect(account.email, "email", "[^\\x00-\\x1F\\x7F]+@[^@\\x00-\\x1F\\x7F]+");
     }
     expect(account.password, "password", "[0-9a-f]{32}");
     expect(account.uniqueDeviceCode, "uniqueDeviceCode", "[A-Za-z0-9-]{1,64}");
