@@ -116,6 +116,7 @@ bool Engine::Draw() {
     _drawnNativeRevision = _nativeLayer->Revision();
     _drawCalls =
         _renderer->DrawToWindow(Layers(), SizeOf(_device.window), _device.window.Framebuffer(), _background);
+    _quads = _renderer->GetGpu().TakeQuads();
     _device.window.Present();
     return true;
 }
@@ -195,7 +196,7 @@ bool Engine::IsSoftwareRenderer() const {
 }
 
 EngineStats Engine::Stats() const {
-    return {_drawCalls, CountInside(*_stage) + CountInside(*_nativeLayer), TextureBytes()};
+    return {_drawCalls, CountInside(*_stage) + CountInside(*_nativeLayer), TextureBytes(), _quads};
 }
 
 void Engine::ShowStats(bool show) {

@@ -18,6 +18,8 @@ struct EngineStats {
     int displayObjects = 0;
     /// Images, glyphs and cached pictures.
     std::size_t textureBytes = 0;
+    /// Of the last frame that was drawn, as `drawCalls`.
+    int quads = 0;
 };
 
 /// Ties a stage, a renderer and an asset manager to a device. The application passes its notices on to it.
@@ -92,6 +94,7 @@ private:
     std::uint64_t _drawnStageRevision = 0;
     std::uint64_t _drawnNativeRevision = 0;
     int _drawCalls = 0;
+    int _quads = 0;
     bool _started = false;
     bool _redrawRequired = true;
 };

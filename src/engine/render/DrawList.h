@@ -13,8 +13,22 @@ namespace engine {
 class GlTexture;
 class TexturePage;
 
-/// The `Minified` kinds take four samples a pixel, for pictures shown at less than half their size.
-enum class Shader { Solid, Copy, Tinted, TintedMinified, Recolored, RecoloredMinified, Blur, Glow };
+/// The `Minified` kinds take four samples a pixel, for pictures shown at less than half their size. The
+/// `Glyphs` kinds draw a letter over its outline from a page of coverage.
+enum class Shader {
+    Solid,
+    Copy,
+    Tinted,
+    TintedMinified,
+    Recolored,
+    RecoloredMinified,
+    Blur,
+    Glow,
+    Glyphs,
+    GlyphsMinified,
+    RecoloredGlyphs,
+    RecoloredGlyphsMinified
+};
 
 /// Colours are premultiplied, so `Over` also adds: a colour of alpha 0 hides nothing beneath it.
 enum class Blend { Off, Over, Multiply, KeepInside, KeepOutside };
@@ -38,6 +52,18 @@ using VertexColor = std::array<std::uint8_t, 4>;
 
 inline constexpr VertexColor opaqueWhite{255, 255, 255, 255};
 
+/// What a glyph adds to its corners: the colour of its outline, and the letter drawn just before it, under
+/// which this glyph's outline passes as if every outline of the text lay under every letter.
+struct GlyphAttributes {
+    VertexColor outline{};
+    /// The colour of the letter before.
+    VertexColor before{};
+    /// From this glyph's pixels of the page to those of the letter before, at the same place on the screen.
+    std::array<float, 2> shift{};
+    /// The pixels of the page that the letter before may be read from: left, top, right, bottom.
+    std::array<float, 4> beforeArea{};
+};
+
 struct Vertex {
     /// Screen pixels.
     float x;
@@ -46,6 +72,7 @@ struct Vertex {
     float u;
     float v;
     VertexColor color;
+    GlyphAttributes glyph{};
 };
 
 /// Corners in the order top left, top right, bottom left, bottom right. A triangle repeats its last.

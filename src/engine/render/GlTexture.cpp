@@ -19,7 +19,7 @@ struct TexelFormat {
 constexpr GLint wordAlignment = 4;
 
 TexelFormat FormatOf(Texels texels) {
-    return texels == Texels::Coverage ? TexelFormat{GL_R8, GL_RED, 1}
+    return texels == Texels::Coverage ? TexelFormat{GL_RG8, GL_RG, 2}
                                       : TexelFormat{GL_RGBA8, GL_RGBA, wordAlignment};
 }
 
@@ -51,12 +51,6 @@ GlTexture::GlTexture(const std::shared_ptr<GlContext>& context, int width, int h
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (texels == Texels::Coverage) {
-        for (const GLenum channel :
-             {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-        }
-    }
     const TexelFormat format = FormatOf(texels);
     WithRowAlignment(format.rowAlignment, [&] {
         glTexImage2D(GL_TEXTURE_2D, 0, format.onDevice, width, height, 0, format.inMemory, GL_UNSIGNED_BYTE,

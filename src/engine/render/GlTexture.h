@@ -29,8 +29,8 @@ private:
     std::size_t _releasedBytes = 0;
 };
 
-/// What a texel holds: premultiplied colour, or only the coverage of white, which takes a quarter of the room
-/// and is sampled as white premultiplied by it.
+/// What a texel holds: premultiplied colour, or the coverage of a glyph's letter (red) and of its outline
+/// (green), which takes half the room.
 enum class Texels { Rgba, Coverage };
 
 /// A texture, which can also be drawn into when it holds colour. Row 0 is the picture's top.
@@ -39,7 +39,7 @@ public:
     static constexpr std::size_t bytesPerPixel = 4;
 
     [[nodiscard]] static constexpr std::size_t BytesPerTexel(Texels texels) {
-        return texels == Texels::Rgba ? bytesPerPixel : 1;
+        return texels == Texels::Rgba ? bytesPerPixel : 2;
     }
 
     GlTexture() = default;

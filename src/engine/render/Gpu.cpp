@@ -164,11 +164,21 @@ void Gpu::CreateBuffers() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()),
                  indices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
+    const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    constexpr std::size_t glyph = offsetof(Vertex, glyph);
+    for (GLuint attribute = 0; attribute < 6; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+    }
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          at(glyph + offsetof(GlyphAttributes, outline)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          at(glyph + offsetof(GlyphAttributes, before)));
+    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          at(glyph + offsetof(GlyphAttributes, shift)));
+    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          at(glyph + offsetof(GlyphAttributes, beforeArea)));
     glDisable(GL_DITHER);
 }
 
@@ -193,6 +203,7 @@ void Gpu::DrawQuads(std::span<const VertexQuad> quads) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * quadIndices.size()), GL_UNSIGNED_SHORT,
                    nullptr);
     ++_drawCalls;
+    _quads += static_cast<int>(quads.size());
 }
 
 const ShaderProgram& Gpu::Program(Shader shader) {

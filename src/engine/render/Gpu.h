@@ -31,6 +31,8 @@ public:
 
     /// The draw calls since this was last asked.
     [[nodiscard]] int TakeDrawCalls() { return std::exchange(_drawCalls, 0); }
+    /// The quads drawn since this was last asked.
+    [[nodiscard]] int TakeQuads() { return std::exchange(_quads, 0); }
 
 private:
     void CreateBuffers();
@@ -44,6 +46,7 @@ private:
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
     int _drawCalls = 0;
+    int _quads = 0;
     bool _abandoned = false;
 };
 

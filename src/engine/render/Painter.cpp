@@ -255,19 +255,22 @@ void Painter::AddUpright(const Source& source, const Matrix& matrix, const Textu
         state.shader = state.shader == Shader::Tinted && color == opaqueWhite ? Shader::Copy : state.shader;
     }
     const Rect drawn = coversViewport ? _list.Viewport() : shown;
-    _list.Add(state, UprightQuad(drawn, MapPart(drawn, placed, quad.source), color), drawn, source.page);
+    VertexQuad corners = UprightQuad(drawn, MapPart(drawn, placed, quad.source), color);
+    AddGlyphAttributes(source, quad, corners);
+    _list.Add(state, corners, drawn, source.page);
 }
 
 void Painter::AddTurned(const Source& source, const Matrix& matrix, const TexturedQuad& quad) {
     const Rect& to = quad.destination;
     const Rect& from = quad.source;
     const VertexColor color = ColorFor(source, quad.color);
-    AddScissored(StateFor(source, matrix, quad),
-                 {VertexAt(matrix.Apply({to.x, to.y}), {from.x, from.y}, color),
-                  VertexAt(matrix.Apply({to.Right(), to.y}), {from.Right(), from.y}, color),
-                  VertexAt(matrix.Apply({to.x, to.Bottom()}), {from.x, from.Bottom()}, color),
-                  VertexAt(matrix.Apply({to.Right(), to.Bottom()}), {from.Right(), from.Bottom()}, color)},
-                 matrix.BoundsOf(to), source);
+    VertexQuad corners{
+        VertexAt(matrix.Apply({to.x, to.y}), {from.x, from.y}, color),
+        VertexAt(matrix.Apply({to.Right(), to.y}), {from.Right(), from.y}, color),
+        VertexAt(matrix.Apply({to.x, to.Bottom()}), {from.x, from.Bottom()}, color),
+        VertexAt(matrix.Apply({to.Right(), to.Bottom()}), {from.Right(), from.Bottom()}, color)};
+    AddGlyphAttributes(source, quad, corners);
+    AddScissored(StateFor(source, matrix, quad), corners, matrix.BoundsOf(to), source);
 }
 
 void Painter::AddScissored(DrawState state, const VertexQuad& quad, const Rect& bounds,
@@ -288,7 +291,13 @@ DrawState Painter::StateFor(const Source& source, const Matrix& matrix, const Te
     if (source.page || source.picture) {
         const bool minified = !source.isSoft && IsMinified(matrix, quad);
         state.parameters = _state.colorMatrix;
-        if (_state.colorMatrix) {
+        if (source.page && source.page->HoldsCoverage()) {
+            if (_state.colorMatrix) {
+                state.shader = minified ? Shader::RecoloredGlyphsMinified : Shader::RecoloredGlyphs;
+            } else {
+                state.shader = minified ? Shader::GlyphsMinified : Shader::Glyphs;
+            }
+        } else if (_state.colorMatrix) {
             state.shader = minified ? Shader::RecoloredMinified : Shader::Recolored;
         } else {
             state.shader = minified ? Shader::TintedMinified : Shader::Tinted;
@@ -305,6 +314,22 @@ VertexColor Painter::ColorFor(const Source& source, Rgba color) const {
     const auto byte = [](double component) { return static_cast<std::uint8_t>(Rgba::ToByte(component)); };
     return {byte(color.red * color.alpha), byte(color.green * color.alpha), byte(color.blue * color.alpha),
             byte(_state.blendMode == BlendMode::Add ? 0 : color.alpha)};
+}
+
+void Painter::AddGlyphAttributes(const Source& source, const TexturedQuad& quad, VertexQuad& corners) const {
+    if (!source.page || !source.page->HoldsCoverage()) {
+        return;
+    }
+    const Rect& before = quad.letterBefore;
+    const GlyphAttributes glyph{
+        .outline = ColorFor(source, quad.outlineColor),
+        .before = ColorFor(source, quad.letterBeforeColor),
+        .shift = {static_cast<float>(quad.letterBeforeShift.x), static_cast<float>(quad.letterBeforeShift.y)},
+        .beforeArea = {static_cast<float>(before.x), static_cast<float>(before.y),
+                       static_cast<float>(before.Right()), static_cast<float>(before.Bottom())}};
+    for (Vertex& corner : corners) {
+        corner.glyph = glyph;
+    }
 }
 
 } // namespace engine

@@ -19,7 +19,16 @@ struct TexturedQuad {
     Rect destination;
     /// In pixels of the page.
     Rect source;
+    /// For a glyph, the colour of its letter.
     Rgba color;
+    /// The rest is for a glyph on a page of coverage.
+    Rgba outlineColor{0, 0, 0, 0};
+    /// In pixels of the page: what holds the letter drawn just before this glyph, and how far that letter's
+    /// pixels lie from this glyph's at the same place. Where the letter is, this glyph's outline lies under
+    /// it.
+    Rect letterBefore;
+    Point letterBeforeShift;
+    Rgba letterBeforeColor{0, 0, 0, 0};
 };
 
 /// What a display object draws with, in its own coordinates. Its transform, alpha, colour, blend mode and
@@ -86,6 +95,7 @@ private:
     [[nodiscard]] DrawState StateFor(const Source& source, const Matrix& matrix,
                                      const TexturedQuad& quad) const;
     [[nodiscard]] VertexColor ColorFor(const Source& source, Rgba color) const;
+    void AddGlyphAttributes(const Source& source, const TexturedQuad& quad, VertexQuad& corners) const;
 
     Compositor& _compositor;
     DrawList& _list;

@@ -15,6 +15,7 @@ constexpr double maxBitmapSide = 4096;
 int Renderer::DrawToWindow(std::span<DisplayObject* const> layers, Size size, unsigned framebuffer,
                            Rgb background) {
     static_cast<void>(_gpu.TakeDrawCalls());
+    static_cast<void>(_gpu.TakeQuads());
     DrawLayers(layers, {.area = {0, 0, size.width, size.height}, .windowFramebuffer = framebuffer},
                background);
     return _gpu.TakeDrawCalls();

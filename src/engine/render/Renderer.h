@@ -8,7 +8,8 @@ namespace engine {
 /// Draws display trees, for one life of the graphics context.
 class Renderer {
 public:
-    /// Draws `layers`, bottom first, into the window's framebuffer. Tells how many draw calls it took.
+    /// Draws `layers`, bottom first, into the window's framebuffer. Tells how many draw calls it took; the
+    /// GPU then tells how many quads.
     int DrawToWindow(std::span<DisplayObject* const> layers, Size size, unsigned framebuffer, Rgb background);
     [[nodiscard]] platform::Bitmap DrawToBitmap(std::span<DisplayObject* const> layers, Size size,
                                                 Rgb background);

@@ -18,14 +18,26 @@ constexpr const char* vertexSource = R"(
 uniform vec4 projection;
 layout(location = 0) in vec4 positionAndSource;
 layout(location = 1) in vec4 vertexColor;
+layout(location = 2) in vec4 outlineColor;
+layout(location = 3) in vec4 letterColor;
+layout(location = 4) in vec2 letterShift;
+layout(location = 5) in vec4 letterArea;
 out vec2 uv;
 out vec4 shade;
 flat out vec4 tint;
+flat out vec4 outlineTint;
+flat out vec4 beforeTint;
+flat out vec2 shift;
+flat out vec4 letterBefore;
 void main() {
     gl_Position = vec4(positionAndSource.xy * projection.xy + projection.zw, 0.0, 1.0);
     uv = positionAndSource.zw * texel;
     shade = vertexColor;
     tint = vertexColor;
+    outlineTint = outlineColor;
+    beforeTint = letterColor;
+    shift = letterShift * texel;
+    letterBefore = letterArea * texel.xyxy;
 })";
 
 constexpr const char* fragmentHead = R"(
@@ -34,6 +46,10 @@ uniform vec4 parameters[3];
 in vec2 uv;
 in vec4 shade;
 flat in vec4 tint;
+flat in vec4 outlineTint;
+flat in vec4 beforeTint;
+flat in vec2 shift;
+flat in vec4 letterBefore;
 out vec4 result;
 
 // Four samples on a turned grid, each in a row and a column of its own. Their spread is limited so that none
@@ -48,6 +64,14 @@ vec4 minified() {
 
 vec4 recolored(vec4 color) {
     return vec4(dot(parameters[0], color), dot(parameters[1], color), dot(parameters[2], color), color.a);
+}
+
+// A glyph's letter (red) over its outline (green). The letter drawn just before already lies on the screen, and
+// this outline passes under it: where that letter covers it, the outline takes on its colour.
+vec4 glyph(vec2 coverage) {
+    float covered = texture(source, clamp(uv + shift, letterBefore.xy, letterBefore.zw)).r;
+    vec4 outline = coverage.g * mix(outlineTint, beforeTint, covered);
+    return coverage.r * tint + (1.0 - coverage.r * tint.a) * outline;
 }
 
 // For filters, whose first parameter is the rectangle of the source that may be read.
@@ -104,6 +128,14 @@ const char* BodyOf(Shader shader) {
         return blurBody;
     case Shader::Glow:
         return glowBody;
+    case Shader::Glyphs:
+        return "result = glyph(texture(source, uv).rg);";
+    case Shader::GlyphsMinified:
+        return "result = glyph(minified().rg);";
+    case Shader::RecoloredGlyphs:
+        return "result = recolored(vec4(1.0)) * glyph(texture(source, uv).rg);";
+    case Shader::RecoloredGlyphsMinified:
+        return "result = recolored(vec4(1.0)) * glyph(minified().rg);";
     }
     return "result = shade;";
 }

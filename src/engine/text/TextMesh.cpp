@@ -37,11 +37,14 @@ Raster RasterFor(double pixelsPerEm) {
 /// One pass over the text.
 struct TextMesh::Layer {
     Rgba color;
+    Rgba outlineColor{0, 0, 0, 0};
     bool keepsMarkupColors = false;
     /// In units.
     double rim = 0;
     bool hollow = false;
     Point offset;
+    /// Whether each glyph's outline gives way to the letter before it.
+    bool isUnderLetters = false;
 };
 
 TextMesh::TextMesh(const TextLayout& layout, Font& font, Rgb color, const TextDecoration& decoration,
@@ -49,15 +52,21 @@ TextMesh::TextMesh(const TextLayout& layout, Font& font, Rgb color, const TextDe
     : _placement(placement) {
     const double rim = decoration.outline ? decoration.outline->width * layout.scale : 0;
     if (const auto& shadow = decoration.shadow) {
+        // The outline holds the whole grown shape, letter included, so an outlined text's shadow is all rim.
+        const Rgba shade = Rgba::From(shadow->color, shadow->alpha);
         AddLayer(layout, font,
-                 {.color = Rgba::From(shadow->color, shadow->alpha),
+                 {.color = rim > 0 ? Rgba{0, 0, 0, 0} : shade,
+                  .outlineColor = shade,
                   .rim = rim,
                   .offset = shadow->offset * layout.scale});
     }
-    if (rim > 0) {
-        AddLayer(layout, font, {.color = Rgba::From(decoration.outline->color), .rim = rim, .hollow = true});
-    }
-    AddLayer(layout, font, {.color = Rgba::From(color), .keepsMarkupColors = true});
+    AddLayer(layout, font,
+             {.color = Rgba::From(color),
+              .outlineColor = rim > 0 ? Rgba::From(decoration.outline->color) : Rgba{0, 0, 0, 0},
+              .keepsMarkupColors = true,
+              .rim = rim,
+              .hollow = true,
+              .isUnderLetters = true});
 }
 
 void TextMesh::Draw(Painter& painter) const {
@@ -70,6 +79,7 @@ void TextMesh::Draw(Painter& painter) const {
 }
 
 void TextMesh::AddLayer(const TextLayout& layout, Font& font, const Layer& layer) {
+    _last = {};
     for (const TextLine& line : layout.lines) {
         for (std::size_t index = line.begin; index < line.end; ++index) {
             const PlacedCharacter& placed = layout.characters[index];
@@ -83,7 +93,7 @@ void TextMesh::AddGlyph(const StyledCharacter& character, Point pen, Font& font,
     const Raster raster = RasterFor(character.size * density);
     const double rim =
         std::min(std::ceil(layer.rim * density / raster.magnification / rimStep) * rimStep, widestRim);
-    const AtlasGlyph& glyph = font.Glyph({character.code, raster.pixelsPerEm, rim, layer.hollow});
+    const AtlasGlyph& glyph = font.Glyph({character.code, raster.pixelsPerEm, rim, layer.hollow && rim > 0});
     if (!glyph.page) {
         return;
     }
@@ -95,11 +105,27 @@ void TextMesh::AddGlyph(const StyledCharacter& character, Point pen, Font& font,
     const Point corner =
         (toPixels(pen) + toPixels(layer.offset) + glyph.offset * raster.magnification) * (1 / density);
     const double unitsPerPixel = raster.magnification / density;
-    AddQuad(glyph.page, {.destination = {corner.x, corner.y, glyph.source.width * unitsPerPixel,
-                                         glyph.source.height * unitsPerPixel},
-                         .source = glyph.source,
-                         .color = layer.keepsMarkupColors && character.color ? Rgba::From(*character.color)
-                                                                             : layer.color});
+    const Rect destination{corner.x, corner.y, glyph.source.width * unitsPerPixel,
+                           glyph.source.height * unitsPerPixel};
+    TexturedQuad quad{.destination = destination,
+                      .source = glyph.source,
+                      .color = layer.keepsMarkupColors && character.color ? Rgba::From(*character.color)
+                                                                          : layer.color,
+                      .outlineColor = layer.outlineColor,
+                      .letterBefore = {GlyphAtlas::clearPixel.x, GlyphAtlas::clearPixel.y, 0, 0}};
+    // The letter before is read through this glyph's pixels, which only works at the same scale and on the
+    // same page. Elsewhere this outline lies over it, which few pairs of glyphs come close enough to show.
+    const Rect& before = _last.destination;
+    if (layer.isUnderLetters && rim > 0 && _last.page == glyph.page.get() &&
+        std::abs(before.width / _last.source.width - unitsPerPixel) < 1e-9 * unitsPerPixel) {
+        quad.letterBefore = _last.source;
+        quad.letterBeforeColor = _last.color;
+        quad.letterBeforeShift =
+            Point{_last.source.x - glyph.source.x, _last.source.y - glyph.source.y} -
+            Point{before.x - destination.x, before.y - destination.y} * (1 / unitsPerPixel);
+    }
+    _last = {glyph.page.get(), destination, glyph.source, quad.color};
+    AddQuad(glyph.page, quad);
 }
 
 void TextMesh::AddQuad(const std::shared_ptr<TexturePage>& page, const TexturedQuad& quad) {

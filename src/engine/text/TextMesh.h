@@ -35,7 +35,8 @@ struct TextDecoration {
 
 enum class GlyphPlacement { Exact, WholePixels };
 
-/// A laid-out text as quads of the glyph atlas: all shadows first, then all outlines, then the letters.
+/// A laid-out text as quads of the glyph atlas: all shadows first, then one quad a glyph for its letter and
+/// its outline, where the letters lie over all outlines.
 class TextMesh {
 public:
     /// `color` is for the characters that have none of their own.
@@ -52,12 +53,21 @@ private:
         std::vector<TexturedQuad> quads;
     };
 
+    /// A glyph as it was added, for the one after it.
+    struct Placed {
+        const TexturePage* page = nullptr;
+        Rect destination;
+        Rect source;
+        Rgba color;
+    };
+
     void AddLayer(const TextLayout& layout, Font& font, const Layer& layer);
     void AddGlyph(const StyledCharacter& character, Point pen, Font& font, const Layer& layer);
     void AddQuad(const std::shared_ptr<TexturePage>& page, const TexturedQuad& quad);
 
     GlyphPlacement _placement;
     std::vector<Batch> _batches;
+    Placed _last;
 };
 
 } // namespace engine

@@ -58,8 +58,9 @@ void TexturePage::Write(int x, int y, platform::Bitmap bitmap) {
 
 void TexturePage::WriteCoverage(int x, int y, int width, int height,
                                 const std::vector<std::uint8_t>& coverage) {
-    if (_texels != Texels::Coverage || coverage.size() != OffsetOf(0, height, width, 1)) {
-        throw std::logic_error("Coverage goes only to a page of coverage, one byte for each of its pixels");
+    if (_texels != Texels::Coverage ||
+        coverage.size() != OffsetOf(0, height, width, GlTexture::BytesPerTexel(Texels::Coverage))) {
+        throw std::logic_error("Coverage goes only to a page of coverage, two bytes for each of its pixels");
     }
     CopyIn(x, y, width, height, coverage.data());
 }

@@ -23,13 +23,16 @@ public:
     [[nodiscard]] int Width() const { return _width; }
     [[nodiscard]] int Height() const { return _height; }
     [[nodiscard]] bool IsOpaque() const { return _opaque; }
+    /// Whether it holds glyphs' coverage rather than colour.
+    [[nodiscard]] bool HoldsCoverage() const { return _texels == Texels::Coverage; }
     /// What it holds in ordinary memory.
     [[nodiscard]] std::size_t KeptBytes() const { return _pixels.size(); }
 
     /// Overwrites a rectangle of a page that has no reloader; what falls outside the page is dropped. It may
     /// be called while drawing, but not on pixels that the same frame has already used.
     void Write(int x, int y, platform::Bitmap bitmap);
-    /// The same for a page of coverage, with one byte a pixel, row by row.
+    /// The same for a page of coverage, with two bytes a pixel (the letter's, then the outline's), row by
+    /// row.
     void WriteCoverage(int x, int y, int width, int height, const std::vector<std::uint8_t>& coverage);
 
     /// For the renderer: the page's texture in `context`, brought up to date.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace engine {
 namespace {
 
@@ -94,6 +96,62 @@ TEST_F(TextFieldDrawing, StaysSharpBetweenPixelsAndFollowsChangesAndALostContext
     EXPECT_EQ(Pixel(25, 30), black);
     harness.LoseContext();
     EXPECT_EQ(Pixel(35, 30), green);
+}
+
+TEST_F(TextFieldDrawing, EachGlyphIsOneQuadWithItsOutlineAndTheShadowOneMore) {
+    const auto field = AddField("ab c");
+    const auto quadsOfText = [&] {
+        harness.GetEngine().Draw();
+        const int withText = harness.GetEngine().Stats().quads;
+        field->SetVisible(false);
+        harness.GetEngine().Draw();
+        field->SetVisible(true);
+        return withText - harness.GetEngine().Stats().quads;
+    };
+    EXPECT_EQ(quadsOfText(), 3);
+    field->SetOutline(TextOutline{.color = red, .width = 2});
+    EXPECT_EQ(quadsOfText(), 3);
+    field->SetShadow(TextShadow{.color = blue});
+    EXPECT_EQ(quadsOfText(), 6);
+}
+
+// Letters over outlines, drawn as two fields: the whole outlined shape in the outline's colour, and the plain
+// letters over it. A display face sets its letters so close that each outline reaches into its neighbours.
+TEST_F(TextFieldDrawing, OneQuadAGlyphLooksAsAllOutlinesUnderAllLetters) {
+    const FontLibrary fonts = BakedFonts(harness.Device().Get(), 2);
+    font = fonts.Find("RidaRuroRoda");
+    const std::string plain = "WaveAVToWalls 1,947";
+    const std::string marked = "Wave<font color='#FFD040'>AV</font>ToWalls 1,947";
+    const TextOutline outline{.color = 0x103050, .width = 1.8};
+    const auto capture = [&](const std::function<void()>& addText) {
+        layer->RemoveChildren();
+        addText();
+        return harness.Capture();
+    };
+    const auto add = [&](const std::string& text, Rgb color, std::optional<TextOutline> rim) {
+        const auto field = AddField(text);
+        field->SetHtmlText(true);
+        field->SetTextColor(color);
+        field->SetOutline(rim);
+        field->SetPosition(5.3, 10.6);
+        field->SetWidth(90);
+        return field;
+    };
+    const platform::Bitmap drawn = capture([&] { add(marked, white, outline); });
+    const platform::Bitmap stacked = capture([&] {
+        add(plain, outline.color, outline);
+        add(marked, white, std::nullopt);
+    });
+    int outlinePixels = 0;
+    int worst = 0;
+    for (int y = 0; y < drawn.height; ++y) {
+        for (int x = 0; x < drawn.width; ++x) {
+            outlinePixels += PixelAt(stacked, x, y) == outline.color ? 1 : 0;
+            worst = std::max(worst, ColorDistance(PixelAt(drawn, x, y), PixelAt(stacked, x, y)));
+        }
+    }
+    EXPECT_GT(outlinePixels, 200);
+    EXPECT_LE(worst, 3);
 }
 
 TEST_F(TextFieldDrawing, OutlinedFieldsOfAllFontsShareOneDrawCall) {

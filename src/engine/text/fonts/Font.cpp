@@ -21,7 +21,7 @@ const AtlasGlyph& Font::Glyph(const GlyphKey& key) {
     }
     auto found = _glyphs.find(key);
     if (found == _glyphs.end()) {
-        found = _glyphs.emplace(key, _atlas->Add(Render(key))).first;
+        found = _glyphs.emplace(key, Render(key)).first;
     }
     return found->second;
 }
@@ -47,17 +47,17 @@ Font::Source Font::FindSource(char32_t code) const {
     return {_face.get(), code, 0};
 }
 
-GlyphMask Font::Render(const GlyphKey& key) const {
+AtlasGlyph Font::Render(const GlyphKey& key) const {
     const Source& source = Resolve(key.code);
-    GlyphMask plain = source.face->Rasterize(source.code, key.pixelsPerEm);
+    const GlyphMask plain = source.face->Rasterize(source.code, key.pixelsPerEm);
     if (key.rim <= 0) {
-        return plain;
+        return _atlas->Add(plain, {});
     }
     GlyphMask grown = Dilate(plain, key.rim);
     if (key.hollow) {
         EraseInterior(grown, plain);
     }
-    return grown;
+    return _atlas->Add(plain, grown);
 }
 
 } // namespace engine

@@ -10,13 +10,13 @@
 
 namespace engine {
 
-/// One rendering of one character.
+/// One rendering of one character: its letter and, with a rim, the outline around it.
 struct GlyphKey {
     char32_t code = 0;
     int pixelsPerEm = 0;
-    /// How many pixels the shape is grown by.
+    /// How many pixels the outline reaches beyond the letter.
     double rim = 0;
-    /// Leaves out what the plain glyph hides anyway, which would show through text that is fading.
+    /// Leaves out of the outline what the letter hides anyway, which would show through text that is fading.
     bool hollow = false;
 
     // The check mistakes the comparison with zero inside a defaulted <=> for a null pointer.
@@ -46,7 +46,7 @@ private:
 
     [[nodiscard]] const Source& Resolve(char32_t code) const;
     [[nodiscard]] Source FindSource(char32_t code) const;
-    [[nodiscard]] GlyphMask Render(const GlyphKey& key) const;
+    [[nodiscard]] AtlasGlyph Render(const GlyphKey& key) const;
 
     std::shared_ptr<Typeface> _face;
     std::shared_ptr<Font> _fallback;

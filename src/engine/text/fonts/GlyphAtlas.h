@@ -18,10 +18,13 @@ struct AtlasGlyph {
     Point offset;
 };
 
-/// Packs glyphs in rows on texture pages. A page is never reused: it ends with the last glyph that is held.
+/// Packs glyphs in rows on texture pages of coverage, each glyph's letter with its outline in the same
+/// pixels. A page is never reused: it ends with the last glyph that is held.
 class GlyphAtlas {
 public:
     static constexpr int pageSize = 1024;
+    /// The middle of a pixel in each page's corner that no glyph covers.
+    static constexpr Point clearPixel{0.5, 0.5};
 
     explicit GlyphAtlas(double pixelsPerUnit) : _pixelsPerUnit(pixelsPerUnit) {}
 
@@ -29,8 +32,9 @@ public:
     /// Glyphs are made at the new size from now on, on a page of their own, and in a new generation.
     void SetPixelsPerUnit(double pixelsPerUnit);
 
-    /// A mask too large for a page gives a blank.
-    [[nodiscard]] AtlasGlyph Add(const GlyphMask& mask);
+    /// The outline may be empty, and lies around the letter. A blank letter, or one too large for a page,
+    /// gives a blank.
+    [[nodiscard]] AtlasGlyph Add(const GlyphMask& letter, const GlyphMask& outline);
 
     /// Goes up every few pages. Caches of glyphs start afresh then, which bounds the memory in use.
     [[nodiscard]] int Generation() const;
