@@ -13,8 +13,9 @@ namespace engine {
 class GlTexture;
 class TexturePage;
 
-/// The `Minified` kinds take four samples a pixel, for pictures shown at less than half their size.
-enum class Shader { Solid, Copy, Tinted, TintedMinified, Recolored, RecoloredMinified, Blur, Glow };
+/// The `Minified` kinds take four samples a pixel, for pictures shown at less than half their size. `Reduce`
+/// averages a picture into a smaller one.
+enum class Shader { Solid, Copy, Tinted, TintedMinified, Recolored, RecoloredMinified, Blur, Glow, Reduce };
 
 /// Colours are premultiplied, so `Over` also adds: a colour of alpha 0 hides nothing beneath it.
 enum class Blend { Off, Over, Multiply, KeepInside, KeepOutside };
