@@ -73,6 +73,10 @@ void Engine::Stop() {
 
 void Engine::Update(double seconds) {
     _assets.Update();
+    // What is loaded is shown soon, as a rule: a scene's picture, the next screen's, a battle's.
+    for (auto& page : _assets.TakeNewPages()) {
+        _pagesToUpload.push_back(std::move(page));
+    }
     if (_started) {
         _stage->AdvanceTime(seconds);
     }

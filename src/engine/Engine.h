@@ -52,7 +52,7 @@ public:
     /// Draws and presents the frame, unless nothing in it has changed. Tells whether it drew.
     bool Draw();
     /// Sends the textures to the graphics device before they are first drawn, one page a frame, so that the
-    /// frame that first shows them need not. What is drawn first is sent then.
+    /// frame that first shows them need not; what is drawn first is sent then. Every image loaded is sent so.
     void UploadSoon(std::span<const TexturePtr> textures);
     /// Makes the next `Draw` draw in any case.
     void RequireRedraw() { _redrawRequired = true; }

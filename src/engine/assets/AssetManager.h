@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 struct Device;
@@ -89,6 +90,11 @@ public:
     /// Its memory is freed as soon as nothing shows or plays it any more.
     void Remove(AssetKind kind, std::string_view name);
 
+    /// The pages of the images loaded since the last call, for the engine to send ahead of their first frame.
+    [[nodiscard]] std::vector<std::weak_ptr<TexturePage>> TakeNewPages() {
+        return std::exchange(_newPages, {});
+    }
+
     /// The pixels of the loaded images that have not been uploaded yet.
     [[nodiscard]] std::size_t PendingTextureBytes() const;
     /// Called by the engine; `texturesRestored` follows from the next `Update`.
@@ -119,6 +125,7 @@ private:
     std::deque<Load> _loads;
     std::map<Key, std::unique_ptr<LoadedAsset>> _assets;
     mutable std::set<std::string> _missing;
+    std::vector<std::weak_ptr<TexturePage>> _newPages;
     bool _restoring = false;
 };
 
