@@ -2,6 +2,7 @@
 
 #include "engine/display/StatsDisplay.h"
 #include "engine/render/Renderer.h"
+#include "engine/textures/TexturePage.h"
 #include "platform/Device.h"
 #include "platform/Window.h"
 
@@ -87,6 +88,10 @@ void Engine::Update(double seconds) {
             RedrawTree(*layer);
         }
     }
+    // What is loaded is shown soon, as a rule: a scene's picture, the next screen's, a battle's.
+    for (auto& page : _assets.TakeNewPages()) {
+        _pagesToUpload.push_back(std::move(page));
+    }
     if (_started) {
         _stage->AdvanceTime(seconds);
     }
@@ -96,6 +101,29 @@ void Engine::Update(double seconds) {
     }
     _renderer->GetGpu().Context()->Collect();
     ReleaseMemory();
+    if (_started) {
+        UploadNextPage();
+    }
+}
+
+void Engine::UploadSoon(std::span<const TexturePtr> textures) {
+    for (const TexturePtr& texture : textures) {
+        if (texture) {
+            _pagesToUpload.emplace_back(texture->Page());
+        }
+    }
+}
+
+void Engine::UploadNextPage() {
+    const std::shared_ptr<GlContext>& context = _renderer->GetGpu().Context();
+    while (!_pagesToUpload.empty()) {
+        const std::shared_ptr<TexturePage> page = _pagesToUpload.front().lock();
+        _pagesToUpload.pop_front();
+        if (page && !page->IsUploadedTo(*context)) {
+            static_cast<void>(page->Upload(context));
+            return;
+        }
+    }
 }
 
 void Engine::ReleaseMemory() {
@@ -196,7 +224,8 @@ bool Engine::IsSoftwareRenderer() const {
 }
 
 EngineStats Engine::Stats() const {
-    return {_drawCalls, CountInside(*_stage) + CountInside(*_nativeLayer), TextureBytes(), _quads};
+    return {_drawCalls, CountInside(*_stage) + CountInside(*_nativeLayer), TextureBytes(), _quads,
+            _renderer->GetGpu().Context()->UploadedTextures()};
 }
 
 void Engine::ShowStats(bool show) {

@@ -5,6 +5,8 @@
 #include "platform/ImageCodec.h"
 
 #include <array>
+#include <deque>
+#include <span>
 
 namespace engine {
 
@@ -20,6 +22,8 @@ struct EngineStats {
     std::size_t textureBytes = 0;
     /// Of the last frame that was drawn, as `drawCalls`.
     int quads = 0;
+    /// Images and pages of glyphs sent to the graphics device whole, in the life of its context.
+    std::size_t uploadedTextures = 0;
 };
 
 /// Ties a stage, a renderer and an asset manager to a device. The application passes its notices on to it.
@@ -49,6 +53,9 @@ public:
     void Update(double seconds);
     /// Draws and presents the frame, unless nothing in it has changed. Tells whether it drew.
     bool Draw();
+    /// Sends the textures to the graphics device before they are first drawn, one page a frame, so that the
+    /// frame that first shows them need not; what is drawn first is sent then. Every image loaded is sent so.
+    void UploadSoon(std::span<const TexturePtr> textures);
     /// Makes the next `Draw` draw in any case.
     void RequireRedraw() { _redrawRequired = true; }
     /// Waits until the graphics device has carried out everything drawn so far.
@@ -83,6 +90,7 @@ private:
     void ReleaseMemory();
     [[nodiscard]] std::array<DisplayObject*, 2> Layers() const { return {_stage.get(), _nativeLayer.get()}; }
     [[nodiscard]] std::size_t TextureBytes() const;
+    void UploadNextPage();
 
     platform::Device& _device;
     std::unique_ptr<Renderer> _renderer;
@@ -93,6 +101,7 @@ private:
     Rgb _background = black;
     std::uint64_t _drawnStageRevision = 0;
     std::uint64_t _drawnNativeRevision = 0;
+    std::deque<std::weak_ptr<TexturePage>> _pagesToUpload;
     int _drawCalls = 0;
     int _quads = 0;
     bool _started = false;

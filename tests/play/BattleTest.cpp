@@ -1,7 +1,10 @@
+#include "core/App.h"
+#include "core/InputLock.h"
 #include "core/Translations.h"
 #include "core/UFS.h"
 #include "core/navigation/Navigation.h"
 #include "core/navigation/Screens.h"
+#include "engine/Engine.h"
 #include "engine/display/DisplayObject.h"
 #include "model/MusicPlaylists.h"
 #include "support/play/Player.h"
@@ -108,6 +111,20 @@ TEST(Battle, IsWonByNinetyBlowsAndPaysMoneyAndALevel) {
     player.Wait(0.9);
     player.Snap("battle-paid");
     ExpectGameGoesOn(player);
+}
+
+TEST(Battle, ItsPicturesReachTheGraphicsDeviceWhileTheChallengeIsRead) {
+    Player player(Fighter());
+    player.SetDrawing(true);
+    Challenge(player);
+    player.WaitUntil([] { return !App::IsInputLocked(); });
+    player.Wait(1.5);
+    const auto uploaded = [] { return App::DisplayEngine().Stats().uploadedTextures; };
+    const std::size_t before = uploaded();
+    player.Choose(UFS::Out("battle_fight"));
+    player.Wait(2);
+    ASSERT_TRUE(player.Sees("scenes/other/battle"));
+    EXPECT_EQ(uploaded(), before) << "the fight's first frames sent a whole new texture";
 }
 
 TEST(Battle, IsLostToTenOfTheEnemysBlowsAndCostsNothing) {

@@ -133,6 +133,11 @@ void AssetManager::Store(LoadedAsset asset) {
         failed.Emit(*error);
         return;
     }
+    if (const auto* texture = std::get_if<TexturePtr>(&asset.content)) {
+        _newPages.emplace_back((*texture)->Page());
+    } else if (const auto* atlas = std::get_if<TextureAtlas>(&asset.content)) {
+        _newPages.emplace_back(atlas->Page());
+    }
     const Key key{asset.request.kind, asset.request.name};
     std::unique_ptr<LoadedAsset>& slot = _assets[key];
     // A picture loaded again at another density shows in everything that holds it.

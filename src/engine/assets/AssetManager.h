@@ -97,6 +97,11 @@ public:
     /// Its memory is freed as soon as nothing shows or plays it any more.
     void Remove(AssetKind kind, std::string_view name);
 
+    /// The pages of the images loaded since the last call, for the engine to send ahead of their first frame.
+    [[nodiscard]] std::vector<std::weak_ptr<TexturePage>> TakeNewPages() {
+        return std::exchange(_newPages, {});
+    }
+
     /// The pixels of the loaded images that have not been uploaded yet.
     [[nodiscard]] std::size_t PendingTextureBytes() const;
     /// Called by the engine; `texturesRestored` follows from the next `Update`.
@@ -127,6 +132,7 @@ private:
     std::deque<Load> _loads;
     std::map<Key, std::unique_ptr<LoadedAsset>> _assets;
     mutable std::set<std::string> _missing;
+    std::vector<std::weak_ptr<TexturePage>> _newPages;
     bool _restoring = false;
     bool _repainted = false;
 };

@@ -6,6 +6,8 @@
 #include "engine/render/Gpu.h"
 #include "engine/render/Painter.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -67,7 +69,8 @@ void Compositor::Compose(DisplayObject& object, CachedPicture& cache) {
         return;
     }
 
-    cache.picture = DrawFiltered(content, area, filters.passes);
+    cache.area = area;
+    cache.picture = DrawFiltered(content, area, filters);
     if (object._mask) {
         const Picture shape = _pool.Lend(area);
         _gpu.Draw(mask, shape, transparent);
@@ -76,14 +79,21 @@ void Compositor::Compose(DisplayObject& object, CachedPicture& cache) {
     }
 }
 
-Picture Compositor::DrawFiltered(const DrawList& content, const Rect& area,
-                                 const std::vector<DrawState>& passes) {
+Picture Compositor::DrawFiltered(const DrawList& content, const Rect& area, const FilterPasses& filters) {
+    const std::vector<DrawState>& passes = filters.passes;
     // The shared sheet cannot be drawn into while it is being read.
     const bool goesOnSheet = passes.empty() && !(_pool.Sheet() && content.Samples(_pool.Sheet()));
     Picture picture = goesOnSheet ? _pool.LendShared(area) : _pool.Lend(area);
     _gpu.Draw(content, picture, transparent);
+    if (const double reduction = filters.reduction; reduction > 1 && !passes.empty()) {
+        Picture smaller =
+            _pool.Lend({0, 0, std::ceil(area.width / reduction), std::ceil(area.height / reduction)});
+        DrawPass(ReductionPass(filters.reduction), picture, smaller);
+        picture = std::move(smaller);
+    }
     for (const DrawState& pass : passes) {
-        Picture next = &pass == &passes.back() ? _pool.LendShared(area) : _pool.Lend(area);
+        const Rect& size = picture.area;
+        Picture next = &pass == &passes.back() ? _pool.LendShared(size) : _pool.Lend(size);
         DrawPass(pass, picture, next);
         picture = std::move(next);
     }

@@ -8,11 +8,14 @@ class DisplayObject;
 class DrawList;
 class Gpu;
 struct DrawState;
+struct FilterPasses;
 
 /// The off-screen picture of a masked or filtered object, and what it was drawn from.
 struct CachedPicture {
     /// Without a texture when nothing of the object shows.
     Picture picture;
+    /// Where the picture lies, in screen pixels. A reduced picture has fewer texels than that.
+    Rect area;
     bool isOpaque = false;
     /// A picture cut off at the viewport's edge cannot be moved and used again.
     bool isCropped = false;
@@ -38,7 +41,7 @@ private:
     [[nodiscard]] bool CanReuse(const DisplayObject& object, const CachedPicture& wanted) const;
     void Compose(DisplayObject& object, CachedPicture& cache);
     [[nodiscard]] Picture DrawFiltered(const DrawList& content, const Rect& area,
-                                       const std::vector<DrawState>& passes);
+                                       const FilterPasses& filters);
     void DrawPass(DrawState pass, const Picture& source, const Picture& target);
 
     Gpu& _gpu;

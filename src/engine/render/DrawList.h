@@ -14,7 +14,8 @@ class GlTexture;
 class TexturePage;
 
 /// The `Minified` kinds take four samples a pixel, for pictures shown at less than half their size. The
-/// `Glyphs` kinds draw a letter over its outline from a page of coverage.
+/// `Glyphs` kinds draw a letter over its outline from a page of coverage. `Reduce` averages a picture into a
+/// smaller one.
 enum class Shader {
     Solid,
     Copy,
@@ -24,6 +25,7 @@ enum class Shader {
     RecoloredMinified,
     Blur,
     Glow,
+    Reduce,
     Glyphs,
     GlyphsMinified,
     RecoloredGlyphs,

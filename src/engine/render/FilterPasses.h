@@ -12,9 +12,15 @@ struct FilterPasses {
     std::vector<DrawState> passes;
     /// How many pixels the result reaches beyond the object.
     Size margin;
+    /// The passes work on a copy this many times smaller across and down, which is stretched back over the
+    /// object: a wide blur looks the same from it, at a small part of the cost.
+    int reduction = 1;
 };
 
 [[nodiscard]] FilterPasses PassesOf(const FilterChain& chain);
+
+/// Averages the source's texels into a target `reduction` times smaller across and down.
+[[nodiscard]] DrawState ReductionPass(int reduction);
 
 /// Gives a pass its source: `rect` of `picture`.
 void SetPassSource(DrawState& pass, const GlTexture& picture, const Rect& rect);

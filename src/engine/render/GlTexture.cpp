@@ -57,6 +57,9 @@ GlTexture::GlTexture(const std::shared_ptr<GlContext>& context, int width, int h
                      pixels);
     });
     context->_textureBytes += Bytes();
+    if (pixels != nullptr) {
+        ++context->_uploadedTextures;
+    }
 }
 
 GlTexture& GlTexture::operator=(GlTexture&& other) noexcept {

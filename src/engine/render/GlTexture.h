@@ -15,6 +15,8 @@ public:
     /// Deletes what has been handed back.
     void Collect();
     [[nodiscard]] std::size_t TextureBytes() const { return _textureBytes; }
+    /// How many textures have been made with pixels, each of them a whole picture sent to the device.
+    [[nodiscard]] std::size_t UploadedTextures() const { return _uploadedTextures; }
 
     /// Memory let go of since the last call: textures deleted, and pictures dropped once they were uploaded.
     [[nodiscard]] std::size_t TakeReleasedBytes() { return std::exchange(_releasedBytes, 0); }
@@ -27,6 +29,7 @@ private:
     std::vector<unsigned> _deadFramebuffers;
     std::size_t _textureBytes = 0;
     std::size_t _releasedBytes = 0;
+    std::size_t _uploadedTextures = 0;
 };
 
 /// What a texel holds: premultiplied colour, or the coverage of a glyph's letter (red) and of its outline

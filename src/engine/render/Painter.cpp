@@ -213,8 +213,13 @@ void Painter::DrawCached(DisplayObject& object) {
     }
     if (const Picture& picture = cache.picture; picture.texture) {
         const Point moved{_state.matrix.tx - cache.toPixels.tx, _state.matrix.ty - cache.toPixels.ty};
+        Rect source = picture.Source();
+        if (source.width != cache.area.width || source.height != cache.area.height) {
+            // Stretched, the outer texels would be blended with whatever lies beside the picture.
+            source = source.Inflated(-0.5, -0.5);
+        }
         AddUpright({noPage, picture.texture.get(), cache.isOpaque}, {},
-                   {picture.area.Moved(moved), picture.Source(), {}});
+                   {cache.area.Moved(moved), source, {}});
     }
 }
 

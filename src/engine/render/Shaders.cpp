@@ -110,6 +110,12 @@ constexpr const char* glowBody = R"(
     }
     result = shape + parameters[1] * rim * (1.0 - shape.a);)";
 
+/// Parameter 1: how far the four samples lie from the middle (xy), in texels of the source.
+constexpr const char* reduceBody = R"(
+    vec2 spread = parameters[1].xy;
+    vec2 across = vec2(spread.x, -spread.y);
+    result = 0.25 * (nearby(spread) + nearby(-spread) + nearby(across) + nearby(-across));)";
+
 const char* BodyOf(Shader shader) {
     switch (shader) {
     case Shader::Solid:
@@ -136,6 +142,8 @@ const char* BodyOf(Shader shader) {
         return "result = recolored(vec4(1.0)) * glyph(texture(source, uv).rg);";
     case Shader::RecoloredGlyphsMinified:
         return "result = recolored(vec4(1.0)) * glyph(minified().rg);";
+    case Shader::Reduce:
+        return reduceBody;
     }
     return "result = shade;";
 }

@@ -35,6 +35,7 @@ public:
     /// row.
     void WriteCoverage(int x, int y, int width, int height, const std::vector<std::uint8_t>& coverage);
 
+    [[nodiscard]] bool IsUploadedTo(const GlContext& context) const { return _texture.BelongsTo(&context); }
     /// For the renderer: the page's texture in `context`, brought up to date.
     [[nodiscard]] const GlTexture& Upload(const std::shared_ptr<GlContext>& context);
 

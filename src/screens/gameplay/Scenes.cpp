@@ -8,6 +8,7 @@
 #include "screens/gameplay/Game.h"
 #include "screens/gameplay/Upgrades.h"
 #include "screens/gameplay/battle/Battle.h"
+#include "screens/gameplay/battle/BattleArt.h"
 #include "screens/gameplay/hud/CenterTexts.h"
 #include "screens/gameplay/hud/Hud.h"
 #include "screens/main/Main.h"
@@ -117,7 +118,7 @@ void Scenes::UpdateSceneImage() {
     ViewPort& view = _game.SceneView();
     if (_game.Vars().currentAction) {
         view.SceneImage().SetColor(Maths::RandomElement(App::Random(), battleTints));
-        view.SetSceneImage("scenes/other/battle");
+        view.SetSceneImage(BattleArt::battleScene);
     } else {
         view.SceneImage().SetColor(engine::white);
         view.SetSceneImage(

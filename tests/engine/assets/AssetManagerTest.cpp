@@ -142,5 +142,23 @@ TEST_F(AssetLoading, LoadsCompleteInOrderAndMayStartMore) {
     EXPECT_THAT(assets.Names(AssetKind::Texture), ElementsAre("later", "scene"));
 }
 
+TEST_F(AssetLoading, LoadedImagesReachTheGraphicsDeviceOneAFrameBeforeTheyAreDrawn) {
+    Enqueue("first.png", Png());
+    Enqueue("second.png", Png());
+    assets.LoadQueue({});
+    assets.FinishLoading();
+    const auto uploaded = [&] { return harness.GetEngine().Stats().uploadedTextures; };
+    const std::size_t before = uploaded();
+    harness.Advance();
+    EXPECT_EQ(uploaded(), before + 1);
+    harness.Advance();
+    EXPECT_EQ(uploaded(), before + 2);
+
+    harness.GetStage().Add<Image>(assets.GetTexture("first"));
+    harness.GetStage().Add<Image>(assets.GetTexture("second"));
+    EXPECT_TRUE(harness.GetEngine().Draw());
+    EXPECT_EQ(uploaded(), before + 2) << "drawn, they were not sent again";
+}
+
 } // namespace
 } // namespace engine

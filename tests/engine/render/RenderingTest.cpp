@@ -8,6 +8,8 @@
 #include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -176,6 +178,34 @@ TEST_F(Rendering, AFilteredPictureIsReusedUntilItsContentChanges) {
     ExpectPixels({{60, 60, blue}});
     group->SetFilters(nullptr);
     ExpectPixels({{60, 60, white}});
+}
+
+TEST_F(Rendering, AWideBlurIsMadeFromASmallerCopyThatLooksTheSame) {
+    // Red beside blue over the whole screen, as the screen behind a pop-up is.
+    const auto layer = stage.Add<Sprite>();
+    const auto left = layer->Add<Quad>(50, 100, red);
+    layer->Add<Quad>(50, 100, blue)->SetX(50);
+    constexpr double deviation = 6;
+    Apply(*layer, std::make_shared<BlurFilter>(deviation, deviation));
+    EXPECT_EQ(DrawCalls(), 5) << "the content, the smaller copy, two passes and the picture";
+
+    // The full blur of the edge, to the last column; the screen's own edges lose nothing.
+    const auto screen = harness.Capture();
+    int worst = 0;
+    for (int x = 0; x < 100; ++x) {
+        const double redShare = 0.5 * std::erfc((x + 0.5 - 50) / (deviation * std::sqrt(2.0)));
+        const Rgb expected = Rgba{redShare, 0, 1 - redShare, 1}.ToRgb();
+        for (const int y : {0, 50, 99}) {
+            worst = std::max(worst, ColorDistance(PixelAt(screen, x, y), expected));
+        }
+    }
+    EXPECT_LE(worst, 6);
+
+    const auto marker = stage.Add<Quad>(10, 10, white);
+    EXPECT_EQ(DrawCalls(), 2) << "beside something new, the picture is drawn again as it is";
+    left->SetColor(green);
+    EXPECT_EQ(DrawCalls(), 6) << "what it shows changed";
+    ExpectPixels({{20, 50, green}});
 }
 
 TEST_F(Rendering, BatchesMergeOnlyWhereNothingOverlaps) {

@@ -2,12 +2,14 @@
 
 #include "core/App.h"
 #include "core/AppState.h"
+#include "core/Assets.h"
 #include "core/Debug.h"
 #include "core/InputLock.h"
 #include "core/Sounds.h"
 #include "core/Translations.h"
 #include "core/navigation/Navigation.h"
 #include "core/timing/GameJuggler.h"
+#include "engine/Engine.h"
 #include "model/tables/Data.h"
 #include "online/RewardedVideoOffer.h"
 #include "screens/gameplay/Earning.h"
@@ -51,6 +53,16 @@ void Arm(Character& fighter, const BattleRules::Strength& strength) {
     fighter.battleEnergy = strength.energy;
 }
 
+/// What the fight shows and the challenge does not. Sent to the graphics device while the challenge is read,
+/// the first frames of the fight need not send them.
+void UploadFightTextures(std::string_view heroID, std::string_view enemyID) {
+    const std::array textures{Assets::GetTexture(BattleArt::battleScene),
+                              Assets::GetTexture(BattleArt::EnemyPortrait(enemyID)),
+                              Assets::GetTexture(BattleArt::EnemyIcon(enemyID)),
+                              Assets::GetTexture(CharacterSelection::IconOf(heroID))};
+    App::DisplayEngine().UploadSoon(textures);
+}
+
 void ClearEffects() {
     Particles::RemoveAllParticles();
     Effects::RemoveAllEffects();
@@ -72,6 +84,7 @@ void Battle::BattleSetup(const std::string& enemyID, int difficulty) {
     // An alien may come while the player is choosing a character.
     _game.ParentScreen().GetCharacterSelection().HideCharacterSelection();
     PrepareFighters(enemyID, difficulty);
+    UploadFightTextures(_game.CharacterID(), enemyID);
     FadeBlackTo(1);
     Debug::Trace("[Battle] Starting a battle against: {}", _enemy.characterName);
     ShowChallenge();
