@@ -71,6 +71,9 @@ struct ChoiceButtonObject {
     ChoiceAction onClickFunction;
     /// Runs when gems or magic scrolls fall short, or the player declines to spend them.
     ChoiceAction cannotAffordFunction;
+    /// Declining to spend is the price's confirmation's way out, unless `cannotAffordFunction` starts
+    /// something of its own (a fight), which Escape must not.
+    bool declineIsWayOut = true;
 
     /// The pop-up's safe way out, which Escape takes: it spends nothing and resets or deletes nothing. A
     /// pop-up whose choices have none ignores Escape.

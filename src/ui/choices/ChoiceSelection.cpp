@@ -46,11 +46,13 @@ void AskToSpend(const ChoiceSelection& selection) {
         decline();
         return;
     }
+    ChoiceButtonObject cancel = SlimChoice("cancel", decline);
+    cancel.isWayOut = selection.choice.declineIsWayOut;
     PopUps::NarratorPopUp(fmt::format("{} {} {}{}", UFS::Out("spend"),
                                       WordNumbers::getWordNumbers(terms.price), ToText(*terms.priceType),
                                       UFS::Out("?")),
                           {.choices = {SlimChoice("continue", [selection] { PayAndRunAction(selection); }),
-                                       WayOut(SlimChoice("cancel", decline))}});
+                                       std::move(cancel)}});
 }
 
 } // namespace

@@ -93,6 +93,20 @@ TEST_F(PopUpKeysTest, APopUpWhoseChoicesAllSpendOrHaveNoSafeOneIgnoresEscape) {
     EXPECT_EQ(UserData::User().appVars.gems, 20);
     EXPECT_EQ(bought, 0);
     EXPECT_EQ(declined, 1);
+
+    // A price whose decline starts something of its own, as the bribe's starts the fight, waits for a click.
+    ChoiceButtonObject bribe = PricedInGems(
+        5, [&] { ++bought; }, [&] { ++declined; });
+    bribe.declineIsWayOut = false;
+    PopUpsManager::PopUp({.choices = {std::move(bribe)}});
+    Wait(settleSeconds);
+    TapOn("Treasure");
+    ASSERT_TRUE(Sees(UFS::Out("cancel")));
+    Wait(settleSeconds);
+    PressEscape();
+    EXPECT_TRUE(Sees(UFS::Out("cancel")));
+    EXPECT_EQ(declined, 1);
+    EXPECT_EQ(bought, 0);
 }
 
 TEST_F(PopUpKeysTest, EscapeDoesWhatATapWouldDoThenAndNothingWithoutAPopUp) {

@@ -135,6 +135,7 @@ ChoiceItems Battle::PreFightChoices() {
     bribe.price = bribeInGems;
     bribe.priceType = Currency::Gems;
     bribe.cannotAffordFunction = fight;
+    bribe.declineIsWayOut = false;
 
     ChoiceItems choices{SlimIconChoice("battle_fight", "icons/tiny/fight", fight)};
     if (IsRewardedVideoOnHand()) {
