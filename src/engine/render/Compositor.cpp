@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr Rgba transparent{0, 0, 0, 0};
+/// How much smaller the content of a reduced blur is drawn.
+constexpr int drawnReduction = 2;
 
 bool DiffersOnlyInPosition(Matrix a, const Matrix& b) {
     a.tx = b.tx;
@@ -83,13 +85,22 @@ Picture Compositor::DrawFiltered(const DrawList& content, const Rect& area, cons
     const std::vector<DrawState>& passes = filters.passes;
     // The shared sheet cannot be drawn into while it is being read.
     const bool goesOnSheet = passes.empty() && !(_pool.Sheet() && content.Samples(_pool.Sheet()));
-    Picture picture = goesOnSheet ? _pool.LendShared(area) : _pool.Lend(area);
-    _gpu.Draw(content, picture, transparent);
-    if (const double reduction = filters.reduction; reduction > 1 && !passes.empty()) {
-        Picture smaller =
-            _pool.Lend({0, 0, std::ceil(area.width / reduction), std::ceil(area.height / reduction)});
-        DrawPass(ReductionPass(filters.reduction), picture, smaller);
-        picture = std::move(smaller);
+    Picture picture;
+    if (const int reduction = filters.reduction; reduction > 1 && !passes.empty()) {
+        // Half the size loses nothing that the passes would not blur away, and takes a quarter of the
+        // drawing. Smaller still, the coarse grid would move edges, so the rest is averaged.
+        const DrawList halved = content.Shrunk(area, drawnReduction);
+        picture = _pool.Lend(halved.Viewport());
+        _gpu.Draw(halved, picture, transparent);
+        if (reduction > drawnReduction) {
+            Picture smaller =
+                _pool.Lend({0, 0, std::ceil(area.width / reduction), std::ceil(area.height / reduction)});
+            DrawPass(ReductionPass(reduction / drawnReduction), picture, smaller);
+            picture = std::move(smaller);
+        }
+    } else {
+        picture = goesOnSheet ? _pool.LendShared(area) : _pool.Lend(area);
+        _gpu.Draw(content, picture, transparent);
     }
     for (const DrawState& pass : passes) {
         const Rect& size = picture.area;

@@ -184,22 +184,31 @@ TEST_F(Rendering, AWideBlurIsMadeFromASmallerCopyThatLooksTheSame) {
     // Red beside blue over the whole screen, as the screen behind a pop-up is.
     const auto layer = stage.Add<Sprite>();
     const auto left = layer->Add<Quad>(50, 100, red);
-    layer->Add<Quad>(50, 100, blue)->SetX(50);
+    const auto right = layer->Add<Quad>(50, 100, blue);
+    right->SetX(50);
     constexpr double deviation = 6;
     Apply(*layer, std::make_shared<BlurFilter>(deviation, deviation));
-    EXPECT_EQ(DrawCalls(), 5) << "the content, the smaller copy, two passes and the picture";
+    EXPECT_EQ(DrawCalls(), 5) << "the content at half size, the smaller copy, two passes and the picture";
 
-    // The full blur of the edge, to the last column; the screen's own edges lose nothing.
-    const auto screen = harness.Capture();
-    int worst = 0;
-    for (int x = 0; x < 100; ++x) {
-        const double redShare = 0.5 * std::erfc((x + 0.5 - 50) / (deviation * std::sqrt(2.0)));
-        const Rgb expected = Rgba{redShare, 0, 1 - redShare, 1}.ToRgb();
-        for (const int y : {0, 50, 99}) {
-            worst = std::max(worst, ColorDistance(PixelAt(screen, x, y), expected));
+    // The full blur of the edge, to the last column; the screen's own edges lose nothing. Drawn small, an
+    // edge that falls between the small copy's texels moves by no more than a pixel.
+    const auto worstBeside = [](const platform::Bitmap& screen, double edge) {
+        int worst = 0;
+        for (int x = 0; x < 100; ++x) {
+            const double redShare = 0.5 * std::erfc((x + 0.5 - edge) / (deviation * std::sqrt(2.0)));
+            const Rgb expected = Rgba{redShare, 0, 1 - redShare, 1}.ToRgb();
+            for (const int y : {0, 50, 99}) {
+                worst = std::max(worst, ColorDistance(PixelAt(screen, x, y), expected));
+            }
         }
-    }
-    EXPECT_LE(worst, 6);
+        return worst;
+    };
+    EXPECT_LE(worstBeside(harness.Capture(), 50), 6);
+    left->SetWidth(47);
+    right->SetX(47);
+    right->SetWidth(53);
+    const auto screen = harness.Capture();
+    EXPECT_LE(std::min({worstBeside(screen, 46), worstBeside(screen, 47), worstBeside(screen, 48)}), 6);
 
     const auto marker = stage.Add<Quad>(10, 10, white);
     EXPECT_EQ(DrawCalls(), 2) << "beside something new, the picture is drawn again as it is";
