@@ -129,6 +129,7 @@ bool Engine::Draw() {
     _drawnNativeRevision = _nativeLayer->Revision();
     _drawCalls =
         _renderer->DrawToWindow(Layers(), SizeOf(_device.window), _device.window.Framebuffer(), _background);
+    _redrawRequired = _renderer->TakeStretched();
     _device.window.Present();
     return true;
 }

@@ -14,6 +14,10 @@ namespace {
 constexpr Rgba transparent{0, 0, 0, 0};
 /// How much smaller the content of a reduced blur is drawn.
 constexpr int drawnReduction = 2;
+/// How far a picture may be stretched while its scale changes: shrunk to half, it reads every texel; grown,
+/// it soon looks soft.
+constexpr double minStretch = 0.5;
+constexpr double maxStretch = 1.25;
 
 bool DiffersOnlyInPosition(Matrix a, const Matrix& b) {
     a.tx = b.tx;
@@ -30,11 +34,34 @@ const CachedPicture& Compositor::PictureOf(DisplayObject& object, const Matrix& 
                          .maskTransform = object._mask ? object.MaskTransform() : Matrix{},
                          .viewport = viewport,
                          .context = _gpu.Context()};
-    if (!CanReuse(object, wanted)) {
+    if (CanReuse(object, wanted)) {
+        object._cache->lastAsked = toPixels;
+    } else if (CanStretch(object, wanted)) {
+        object._cache->lastAsked = toPixels;
+        _stretched = true;
+    } else {
+        wanted.lastAsked = toPixels;
         object._cache = std::make_shared<CachedPicture>(std::move(wanted));
         Compose(object, *object._cache);
     }
     return *object._cache;
+}
+
+bool Compositor::CanStretch(const DisplayObject& object, const CachedPicture& wanted) const {
+    const CachedPicture* cache = object._cache.get();
+    if (!cache || cache->context.lock() != _gpu.Context() || cache->isCropped || !cache->picture.texture ||
+        cache->revision != wanted.revision || cache->maskTransform != wanted.maskTransform) {
+        return false;
+    }
+    const Matrix& was = cache->toPixels;
+    const Matrix& now = wanted.toPixels;
+    if (!was.IsUpright() || !now.IsUpright() || was.a == 0 || was.d == 0) {
+        return false;
+    }
+    const double across = now.a / was.a;
+    const double down = now.d / was.d;
+    const bool stillChanging = !DiffersOnlyInPosition(cache->lastAsked, now);
+    return stillChanging && std::abs(across - down) < 1e-6 && across >= minStretch && across <= maxStretch;
 }
 
 bool Compositor::CanReuse(const DisplayObject& object, const CachedPicture& wanted) const {

@@ -180,6 +180,23 @@ TEST_F(Rendering, AFilteredPictureIsReusedUntilItsContentChanges) {
     ExpectPixels({{60, 60, white}});
 }
 
+TEST_F(Rendering, APictureThatOnlyGrowsIsStretchedUntilItsScaleSettles) {
+    const auto group = stage.Add<Sprite>();
+    group->Add<Quad>(20, 20, red);
+    Apply(*group, std::make_shared<GlowFilter>(green, 1, 0.5));
+    group->SetPosition(10, 10);
+    EXPECT_EQ(DrawCalls(), 3);
+    for (const double scale : {1.1, 1.2}) {
+        group->SetScale(scale);
+        EXPECT_EQ(DrawCalls(), 1) << "stretched to " << scale;
+    }
+    EXPECT_EQ(DrawCalls(), 3) << "unchanged for a frame, it is drawn again at its own scale";
+    EXPECT_EQ(DrawCalls(), std::nullopt);
+    group->SetScale(2);
+    EXPECT_EQ(DrawCalls(), 3) << "too far to stretch";
+    ExpectPixels({{49, 49, red}, {51, 30, green}});
+}
+
 TEST_F(Rendering, AWideBlurIsMadeFromASmallerCopyThatLooksTheSame) {
     // Red beside blue over the whole screen, as the screen behind a pop-up is.
     const auto layer = stage.Add<Sprite>();
