@@ -145,6 +145,7 @@ bool Engine::Draw() {
     _drawCalls =
         _renderer->DrawToWindow(Layers(), SizeOf(_device.window), _device.window.Framebuffer(), _background);
     _quads = _renderer->GetGpu().TakeQuads();
+    _redrawRequired = _renderer->TakeStretched();
     _device.window.Present();
     return true;
 }

@@ -12,6 +12,12 @@ namespace engine {
 namespace {
 
 constexpr Rgba transparent{0, 0, 0, 0};
+/// How much smaller the content of a reduced blur is drawn.
+constexpr int drawnReduction = 2;
+/// How far a picture may be stretched while its scale changes: shrunk to half, it reads every texel; grown,
+/// it soon looks soft.
+constexpr double minStretch = 0.5;
+constexpr double maxStretch = 1.25;
 
 bool DiffersOnlyInPosition(Matrix a, const Matrix& b) {
     a.tx = b.tx;
@@ -28,11 +34,34 @@ const CachedPicture& Compositor::PictureOf(DisplayObject& object, const Matrix& 
                          .maskTransform = object._mask ? object.MaskTransform() : Matrix{},
                          .viewport = viewport,
                          .context = _gpu.Context()};
-    if (!CanReuse(object, wanted)) {
+    if (CanReuse(object, wanted)) {
+        object._cache->lastAsked = toPixels;
+    } else if (CanStretch(object, wanted)) {
+        object._cache->lastAsked = toPixels;
+        _stretched = true;
+    } else {
+        wanted.lastAsked = toPixels;
         object._cache = std::make_shared<CachedPicture>(std::move(wanted));
         Compose(object, *object._cache);
     }
     return *object._cache;
+}
+
+bool Compositor::CanStretch(const DisplayObject& object, const CachedPicture& wanted) const {
+    const CachedPicture* cache = object._cache.get();
+    if (!cache || cache->context.lock() != _gpu.Context() || cache->isCropped || !cache->picture.texture ||
+        cache->revision != wanted.revision || cache->maskTransform != wanted.maskTransform) {
+        return false;
+    }
+    const Matrix& was = cache->toPixels;
+    const Matrix& now = wanted.toPixels;
+    if (!was.IsUpright() || !now.IsUpright() || was.a == 0 || was.d == 0) {
+        return false;
+    }
+    const double across = now.a / was.a;
+    const double down = now.d / was.d;
+    const bool stillChanging = !DiffersOnlyInPosition(cache->lastAsked, now);
+    return stillChanging && std::abs(across - down) < 1e-6 && across >= minStretch && across <= maxStretch;
 }
 
 bool Compositor::CanReuse(const DisplayObject& object, const CachedPicture& wanted) const {
@@ -83,13 +112,22 @@ Picture Compositor::DrawFiltered(const DrawList& content, const Rect& area, cons
     const std::vector<DrawState>& passes = filters.passes;
     // The shared sheet cannot be drawn into while it is being read.
     const bool goesOnSheet = passes.empty() && !(_pool.Sheet() && content.Samples(_pool.Sheet()));
-    Picture picture = goesOnSheet ? _pool.LendShared(area) : _pool.Lend(area);
-    _gpu.Draw(content, picture, transparent);
-    if (const double reduction = filters.reduction; reduction > 1 && !passes.empty()) {
-        Picture smaller =
-            _pool.Lend({0, 0, std::ceil(area.width / reduction), std::ceil(area.height / reduction)});
-        DrawPass(ReductionPass(filters.reduction), picture, smaller);
-        picture = std::move(smaller);
+    Picture picture;
+    if (const int reduction = filters.reduction; reduction > 1 && !passes.empty()) {
+        // Half the size loses nothing that the passes would not blur away, and takes a quarter of the
+        // drawing. Smaller still, the coarse grid would move edges, so the rest is averaged.
+        const DrawList halved = content.Shrunk(area, drawnReduction);
+        picture = _pool.Lend(halved.Viewport());
+        _gpu.Draw(halved, picture, transparent);
+        if (reduction > drawnReduction) {
+            Picture smaller =
+                _pool.Lend({0, 0, std::ceil(area.width / reduction), std::ceil(area.height / reduction)});
+            DrawPass(ReductionPass(reduction / drawnReduction), picture, smaller);
+            picture = std::move(smaller);
+        }
+    } else {
+        picture = goesOnSheet ? _pool.LendShared(area) : _pool.Lend(area);
+        _gpu.Draw(content, picture, transparent);
     }
     for (const DrawState& pass : passes) {
         const Rect& size = picture.area;

@@ -2,6 +2,8 @@
 
 #include "engine/render/PicturePool.h"
 
+#include <utility>
+
 namespace engine {
 
 class DisplayObject;
@@ -22,6 +24,9 @@ struct CachedPicture {
 
     std::uint64_t revision = 0;
     Matrix toPixels;
+    /// The latest that the picture was asked for. While it keeps changing in scale alone, as an object that
+    /// grows into view does, the picture is stretched rather than drawn again.
+    Matrix lastAsked;
     Matrix maskTransform;
     Rect viewport;
     std::weak_ptr<GlContext> context;
@@ -36,9 +41,13 @@ public:
     /// its own `toPixels` tells by how much to move it.
     [[nodiscard]] const CachedPicture& PictureOf(DisplayObject& object, const Matrix& toPixels,
                                                  const Rect& viewport);
+    /// Whether a picture was shown stretched since the last call: once its scale settles it is drawn again,
+    /// which takes another frame.
+    [[nodiscard]] bool TakeStretched() { return std::exchange(_stretched, false); }
 
 private:
     [[nodiscard]] bool CanReuse(const DisplayObject& object, const CachedPicture& wanted) const;
+    [[nodiscard]] bool CanStretch(const DisplayObject& object, const CachedPicture& wanted) const;
     void Compose(DisplayObject& object, CachedPicture& cache);
     [[nodiscard]] Picture DrawFiltered(const DrawList& content, const Rect& area,
                                        const FilterPasses& filters);
@@ -46,6 +55,7 @@ private:
 
     Gpu& _gpu;
     PicturePool& _pool;
+    bool _stretched = false;
 };
 
 } // namespace engine

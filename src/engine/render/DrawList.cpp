@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -115,6 +116,31 @@ Rect DrawList::Bounds() const {
 
 bool DrawList::Samples(const GlTexture* picture) const {
     return std::ranges::any_of(_batches, [&](const Batch& batch) { return batch.state.picture == picture; });
+}
+
+DrawList DrawList::Shrunk(const Rect& area, double reduction) const {
+    const auto shrink = [&](const Rect& rect) {
+        return Rect{(rect.x - area.x) / reduction, (rect.y - area.y) / reduction, rect.width / reduction,
+                    rect.height / reduction};
+    };
+    DrawList result({0, 0, std::ceil(area.width / reduction), std::ceil(area.height / reduction)});
+    result._covered = _covered;
+    result._cropped = _cropped;
+    result._batches = _batches;
+    for (Batch& batch : result._batches) {
+        if (batch.state.scissor) {
+            batch.state.scissor = shrink(*batch.state.scissor).RoundedOut();
+        }
+        for (VertexQuad& quad : batch.quads) {
+            for (Vertex& corner : quad) {
+                corner.x = static_cast<float>((corner.x - area.x) / reduction);
+                corner.y = static_cast<float>((corner.y - area.y) / reduction);
+            }
+        }
+        std::ranges::transform(batch.covered, batch.covered.begin(), shrink);
+        batch.bounds = shrink(batch.bounds);
+    }
+    return result;
 }
 
 } // namespace engine

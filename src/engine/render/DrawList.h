@@ -116,6 +116,9 @@ public:
     /// Whether something was lost at the viewport's edge.
     [[nodiscard]] bool IsCropped() const { return _cropped; }
     [[nodiscard]] bool Samples(const GlTexture* picture) const;
+    /// The same quads, with `area` shrunk `reduction` times across and down onto a viewport whose top left
+    /// corner is the area's. Nested pictures are sampled as they are, so nothing is drawn again.
+    [[nodiscard]] DrawList Shrunk(const Rect& area, double reduction) const;
 
 private:
     [[nodiscard]] Batch* FindBatch(const DrawState& state, const Rect& bounds);

@@ -212,14 +212,19 @@ void Painter::DrawCached(DisplayObject& object) {
         _list.MarkCropped();
     }
     if (const Picture& picture = cache.picture; picture.texture) {
-        const Point moved{_state.matrix.tx - cache.toPixels.tx, _state.matrix.ty - cache.toPixels.ty};
+        // The picture may have been drawn elsewhere, and while its scale changes, at another scale.
+        const Matrix& now = _state.matrix;
+        const Matrix& was = cache.toPixels;
+        const double across = now.a / was.a;
+        const double down = now.d / was.d;
+        const Rect placed{now.tx + (cache.area.x - was.tx) * across, now.ty + (cache.area.y - was.ty) * down,
+                          cache.area.width * across, cache.area.height * down};
         Rect source = picture.Source();
-        if (source.width != cache.area.width || source.height != cache.area.height) {
+        if (source.width != placed.width || source.height != placed.height) {
             // Stretched, the outer texels would be blended with whatever lies beside the picture.
             source = source.Inflated(-0.5, -0.5);
         }
-        AddUpright({noPage, picture.texture.get(), cache.isOpaque}, {},
-                   {cache.area.Moved(moved), source, {}});
+        AddUpright({noPage, picture.texture.get(), cache.isOpaque}, {}, {placed, source, {}});
     }
 }
 

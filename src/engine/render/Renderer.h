@@ -17,6 +17,8 @@ public:
     [[nodiscard]] platform::Bitmap DrawToBitmap(DisplayObject& object, double scale);
 
     [[nodiscard]] Gpu& GetGpu() { return _gpu; }
+    /// Whether a picture was shown stretched since the last call, and another frame must draw it sharp.
+    [[nodiscard]] bool TakeStretched() { return _compositor.TakeStretched(); }
 
 private:
     void DrawLayers(std::span<DisplayObject* const> layers, const Picture& target, Rgb background);

@@ -55,5 +55,21 @@ TEST(DrawList, AQuadMovesBeforeALongRunOnlyWhereItTouchesNothingOfIt) {
     EXPECT_TRUE(JoinsTheBoxBefore(Text(), {400, 60, 100, 16})) << "after the short line";
 }
 
+TEST(DrawList, AShrunkListKeepsItsQuadsInPlaceOnTheSmallerGrid) {
+    DrawList list({0, 0, 100, 100});
+    const DrawState clipped{.shader = Shader::Solid, .scissor = Rect{11, 21, 30, 9}};
+    list.Add(clipped, UprightQuad({12, 22, 20, 8}, {0, 0, 20, 8}, opaqueWhite), {12, 22, 20, 8});
+    const DrawList shrunk = list.Shrunk({10, 20, 41, 31}, 2);
+
+    EXPECT_EQ(shrunk.Viewport(), (Rect{0, 0, 21, 16}));
+    ASSERT_EQ(shrunk.Batches().size(), 1U);
+    const DrawList::Batch& batch = shrunk.Batches().front();
+    EXPECT_EQ(batch.state.scissor, (Rect{0, 0, 16, 5})) << "a cut rounds outwards";
+    EXPECT_EQ(batch.bounds, (Rect{1, 1, 10, 4}));
+    const Vertex& last = batch.quads.front().back();
+    EXPECT_EQ(std::tuple(last.x, last.y, last.u, last.v), std::tuple(11.0F, 5.0F, 20.0F, 8.0F))
+        << "the texture's own texels stay as they were";
+}
+
 } // namespace
 } // namespace engine

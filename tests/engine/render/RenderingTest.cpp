@@ -180,26 +180,52 @@ TEST_F(Rendering, AFilteredPictureIsReusedUntilItsContentChanges) {
     ExpectPixels({{60, 60, white}});
 }
 
+TEST_F(Rendering, APictureThatOnlyGrowsIsStretchedUntilItsScaleSettles) {
+    const auto group = stage.Add<Sprite>();
+    group->Add<Quad>(20, 20, red);
+    Apply(*group, std::make_shared<GlowFilter>(green, 1, 0.5));
+    group->SetPosition(10, 10);
+    EXPECT_EQ(DrawCalls(), 3);
+    for (const double scale : {1.1, 1.2}) {
+        group->SetScale(scale);
+        EXPECT_EQ(DrawCalls(), 1) << "stretched to " << scale;
+    }
+    EXPECT_EQ(DrawCalls(), 3) << "unchanged for a frame, it is drawn again at its own scale";
+    EXPECT_EQ(DrawCalls(), std::nullopt);
+    group->SetScale(2);
+    EXPECT_EQ(DrawCalls(), 3) << "too far to stretch";
+    ExpectPixels({{49, 49, red}, {51, 30, green}});
+}
+
 TEST_F(Rendering, AWideBlurIsMadeFromASmallerCopyThatLooksTheSame) {
     // Red beside blue over the whole screen, as the screen behind a pop-up is.
     const auto layer = stage.Add<Sprite>();
     const auto left = layer->Add<Quad>(50, 100, red);
-    layer->Add<Quad>(50, 100, blue)->SetX(50);
+    const auto right = layer->Add<Quad>(50, 100, blue);
+    right->SetX(50);
     constexpr double deviation = 6;
     Apply(*layer, std::make_shared<BlurFilter>(deviation, deviation));
-    EXPECT_EQ(DrawCalls(), 5) << "the content, the smaller copy, two passes and the picture";
+    EXPECT_EQ(DrawCalls(), 5) << "the content at half size, the smaller copy, two passes and the picture";
 
-    // The full blur of the edge, to the last column; the screen's own edges lose nothing.
-    const auto screen = harness.Capture();
-    int worst = 0;
-    for (int x = 0; x < 100; ++x) {
-        const double redShare = 0.5 * std::erfc((x + 0.5 - 50) / (deviation * std::sqrt(2.0)));
-        const Rgb expected = Rgba{redShare, 0, 1 - redShare, 1}.ToRgb();
-        for (const int y : {0, 50, 99}) {
-            worst = std::max(worst, ColorDistance(PixelAt(screen, x, y), expected));
+    // The full blur of the edge, to the last column; the screen's own edges lose nothing. Drawn small, an
+    // edge that falls between the small copy's texels moves by no more than a pixel.
+    const auto worstBeside = [](const platform::Bitmap& screen, double edge) {
+        int worst = 0;
+        for (int x = 0; x < 100; ++x) {
+            const double redShare = 0.5 * std::erfc((x + 0.5 - edge) / (deviation * std::sqrt(2.0)));
+            const Rgb expected = Rgba{redShare, 0, 1 - redShare, 1}.ToRgb();
+            for (const int y : {0, 50, 99}) {
+                worst = std::max(worst, ColorDistance(PixelAt(screen, x, y), expected));
+            }
         }
-    }
-    EXPECT_LE(worst, 6);
+        return worst;
+    };
+    EXPECT_LE(worstBeside(harness.Capture(), 50), 6);
+    left->SetWidth(47);
+    right->SetX(47);
+    right->SetWidth(53);
+    const auto screen = harness.Capture();
+    EXPECT_LE(std::min({worstBeside(screen, 46), worstBeside(screen, 47), worstBeside(screen, 48)}), 6);
 
     const auto marker = stage.Add<Quad>(10, 10, white);
     EXPECT_EQ(DrawCalls(), 2) << "beside something new, the picture is drawn again as it is";
