@@ -5,8 +5,9 @@
 
 namespace wickerlore::UserData {
 
-std::optional<std::string> BoundedSaveText(const UserStructure& user, std::size_t limit) {
-    BoundedText bounded = SerializeWithin(user, limit);
+std::optional<std::string> BoundedSaveText(const UserStructure& user, std::size_t limit,
+                                           TextMeasure measure) {
+    BoundedText bounded = SerializeWithin(user, limit, measure);
     TraceLeftOut(bounded.leftOut, limit);
     if (!bounded.text) {
         Debug::Trace("[UserData] The game's own values pass the bound of {} bytes", limit);

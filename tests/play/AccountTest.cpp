@@ -721,17 +721,23 @@ TEST(Account, ADeviceCodeThatTheGameDoesNotMakeStaysTheAccountsActiveOne) {
 
 TEST(Account, WhatIsUploadedComesBackInADownload) {
     // A later version's key. Each quote in it takes two bytes in the save text and four in a download's
-    // reply, where the state is a quoted text.
-    for (const std::string& kept : {std::string(700'000, '"'), std::string(4'500'000, 'x')}) {
+    // reply, where the state is a quoted text; each "\u00e9" two and six, where the service escapes it.
+    std::string accents;
+    for (int count = 0; count < 900'000; ++count) {
+        accents += "\u00e9";
+    }
+    for (const std::string& kept : {std::string(700'000, '"'), std::string(4'500'000, 'x'), accents}) {
         SCOPED_TRACE(kept.size());
         StandIn server;
         UserStructure save = LoggedIn(Digest());
         const std::string keepsake = nlohmann::json(kept).dump();
         server.Edit([&](standin::AccountService& service) {
             service.accounts[playerEmail] = AccountOf(save, StateText(save.appVars));
+            service.escapesNonAscii = true;
         });
         save.appVars.unknownKeys["keepsake"] = keepsake;
-        const bool fits = UserData::SerializeUserData(save).size() <= App::pelmoraUploadLimitBytes;
+        const bool fits =
+            SafeJson::QuotedBytes(UserData::SerializeUserData(save)) <= App::pelmoraUploadLimitBytes;
         {
             const Folder first("large-first");
             Player player(save, Against(server, first));
@@ -742,7 +748,7 @@ TEST(Account, WhatIsUploadedComesBackInADownload) {
         }
         const std::vector<std::string> uploads = UploadedTexts(server.TakeRequests());
         for (const std::string& uploaded : uploads) {
-            EXPECT_LE(uploaded.size(), App::pelmoraUploadLimitBytes);
+            EXPECT_LE(SafeJson::QuotedBytes(uploaded), App::pelmoraUploadLimitBytes);
         }
 
         // Another device logs in to the account, and gets what the account holds.
