@@ -18,7 +18,7 @@ namespace wickerlore::UserData {
                                                          std::size_t limit = SafeJson::maxBytes,
                                                          TextMeasure measure = OwnBytes);
 
-/// One log line for each value that a text within `limit` bytes left out.
+/// One log line for each value that a text within `limit` left out, once in a run for each value and bound.
 void TraceLeftOut(std::span<const LeftOut> leftOut, std::size_t limit = SafeJson::maxBytes);
 
 } // namespace wickerlore::UserData

@@ -738,15 +738,24 @@ TEST(Account, WhatIsUploadedComesBackInADownload) {
         save.appVars.unknownKeys["keepsake"] = keepsake;
         const bool fits =
             SafeJson::QuotedBytes(UserData::SerializeUserData(save)) <= App::pelmoraUploadLimitBytes;
+        std::string log;
         {
             const Folder first("large-first");
-            Player player(save, Against(server, first));
+            Player player(save, Against(server, first, "Test"));
             player.Open(ScreenName::Game);
             player.TapScene(5);
             player.Wait(App::pelmoraUploadSaveDataLimitInSeconds + 1);
             player.Quit();
+            log = player.Device().Log().text;
         }
         const std::vector<std::string> uploads = UploadedTexts(server.TakeRequests());
+        // Said once, though it is left out of every upload.
+        std::size_t saidLeftOut = 0;
+        for (std::size_t at = log.find("Left appVars.keepsake out"); at != log.npos;
+             at = log.find("Left appVars.keepsake out", at + 1)) {
+            ++saidLeftOut;
+        }
+        EXPECT_EQ(saidLeftOut, fits ? 0U : 1U);
         for (const std::string& uploaded : uploads) {
             EXPECT_LE(SafeJson::QuotedBytes(uploaded), App::pelmoraUploadLimitBytes);
         }
@@ -760,7 +769,7 @@ TEST(Account, WhatIsUploadedComesBackInADownload) {
         player.DismissAll();
         EXPECT_EQ(player.Stored().pelmora.accountID, "1");
         // A key too large to come back is left out of the upload, and the rest of the game still goes up.
-        EXPECT_THAT(uploads, Not(IsEmpty()));
+        EXPECT_THAT(uploads, testing::SizeIs(testing::Gt(1)));
         if (fits) {
             EXPECT_EQ(player.Vars().unknownKeys.at("keepsake"), keepsake);
         } else {
