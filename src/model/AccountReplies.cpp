@@ -78,11 +78,13 @@ std::vector<PushUpdate> ReadPushUpdateList(Json list) {
     return updates;
 }
 
-/// Keys of the game state that earlier versions did not write yet. The parts that read them supply their
-/// defaults when they are missing, and take a value of another type as their default too.
-constexpr std::array keysAddedLater = std::to_array<std::string_view>(
+/// Keys of the game state that a whole state may lack: those that earlier versions did not write yet, and
+/// those that the service may keep apart from the state. The parts that read them supply their defaults when
+/// they are missing, and take a value of another type as their default too.
+constexpr std::array keysNotRequired = std::to_array<std::string_view>(
     {"characterVars", "tutorialsCompleted", "prisonTime", "milestoneMultiplierMultiplier",
-     "highestMilestoneReached", "expansionsUnlocked", "locale", "appVersion", "aliensEncountered"});
+     "highestMilestoneReached", "expansionsUnlocked", "locale", "appVersion", "aliensEncountered",
+     "analyticsReferrer", "sharedContentViews"});
 
 bool IsFlag(const Json& value) {
     return value.is_boolean() || value == 0 || value == 1 || value == "0" || value == "1" ||
@@ -120,17 +122,19 @@ public:
 
 /// Whether an object is a whole game state of this game: every key that every version has written is there,
 /// each holding a value that the reader takes. Another game's state, or a few keys that happen to share
-/// names with this game's, would otherwise replace this game with a new one.
+/// names with this game's, would otherwise replace this game with a new one. A null in any key is taken: the
+/// reader keeps the default for it, and a writer writes a number that is not finite as null.
 bool IsWholeState(const Json& state) {
     if (!state.is_object()) {
         return false;
     }
     bool isWhole = true;
     const auto check = [&](const char* key, const auto& field, const auto&... form) {
+        const bool isRequired = std::ranges::find(keysNotRequired, key) == keysNotRequired.end();
         const auto found = state.find(key);
         if (found == state.end()) {
-            isWhole = isWhole && std::ranges::find(keysAddedLater, key) != keysAddedLater.end();
-        } else if (std::ranges::find(keysAddedLater, key) == keysAddedLater.end()) {
+            isWhole = isWhole && !isRequired;
+        } else if (isRequired && !found->is_null()) {
             isWhole = isWhole && TypeCheck::Takes(*found, field, form...);
         }
     };

@@ -63,9 +63,10 @@ inline constexpr double pelmoraUploadSaveDataLimitInSeconds = 10;
 inline constexpr std::size_t pelmoraReplyLimitBytes = std::size_t{4} * 1024 * 1024;
 /// What a download's reply carries beside the game state: the account's fields and the pushed updates.
 inline constexpr std::size_t pelmoraReplyFieldsBytes = std::size_t{64} * 1024;
-/// The longest save text that is uploaded, so that a download can bring it back. The download carries the
-/// game state as a quoted text, in which each byte takes two at most.
-inline constexpr std::size_t pelmoraUploadLimitBytes = (pelmoraReplyLimitBytes - pelmoraReplyFieldsBytes) / 2;
+/// The most room that an uploaded save text may take once quoted, with its two quotes, as
+/// `SafeJson::QuotedBytes` counts it, so that a download can bring it back. The download carries the game
+/// state as a quoted text, in which the service may escape any character: a two-byte character may take six.
+inline constexpr std::size_t pelmoraUploadLimitBytes = pelmoraReplyLimitBytes - pelmoraReplyFieldsBytes - 2;
 
 /// What follows the account service's host in its two addresses.
 inline constexpr const char* pelmoraAPIPath = "/apis/pelmora/wickerlore_v2.php";

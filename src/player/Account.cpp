@@ -9,6 +9,7 @@
 #include "core/navigation/Screens.h"
 #include "core/timing/GameTime.h"
 #include "model/AccountReplies.h"
+#include "model/save/SafeJson.h"
 #include "model/save/SaveText.h"
 #include "online/AccountForms.h"
 #include "online/AnalyticsTracker.h"
@@ -170,10 +171,11 @@ void AnnounceConnected() {
 }
 
 /// The save text to send to the account, within what a download can bring back: what is not the game's own is
-/// left out first, largest first. None when even the game's own values pass that bound. Whatever the account holds
-/// must come back whole to another device.
+/// left out first, largest first. None when even the game's own values pass that bound. Whatever the account
+/// holds must come back whole to another device.
 std::optional<std::string> UploadText() {
-    return BoundedSaveText(User(), App::pelmoraUploadLimitBytes);
+    // A download carries the state as a quoted text, which the service may escape in any way.
+    return BoundedSaveText(User(), App::pelmoraUploadLimitBytes, SafeJson::QuotedBytes);
 }
 
 /// Told as the service's own report of an error would be.

@@ -78,16 +78,20 @@ struct Untold {
     }
 };
 
-/// Each kind of failure is told once in a run, whichever came first: a folder that refuses does not keep a
-/// full disk from being told later.
+/// Each kind of failure is told once in a run, whichever came first: a folder that refuses, or a failure
+/// whose cause the device does not say, does not keep a full disk from being told later.
 struct Saving {
     LocalStore store{App::Device().storage, App::Device().files};
     Untold refused;
     Untold diskFull;
+    Untold unexplained;
     Untold tooLarge;
 
     [[nodiscard]] Untold& FailureOfKind(const std::optional<platform::StoreFailure>& failure) {
-        return failure && !failure->isDiskFull ? refused : diskFull;
+        if (!failure) {
+            return unexplained;
+        }
+        return failure->isDiskFull ? diskFull : refused;
     }
 };
 
@@ -216,6 +220,7 @@ void ReportFailedSave() {
     auto& saving = RunLocal<Saving>();
     saving.refused.Tell();
     saving.diskFull.Tell();
+    saving.unexplained.Tell();
     saving.tooLarge.Tell();
 }
 

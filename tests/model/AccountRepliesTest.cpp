@@ -31,11 +31,19 @@ std::optional<AppVars> DownloadedState(const Json& state) {
     return account ? account->appVars : std::nullopt;
 }
 
-/// The keys that an earlier version of the game may not have written.
-const std::vector<std::string> keysAddedLater = {
-    "characterVars",           "tutorialsCompleted", "prisonTime", "milestoneMultiplierMultiplier",
-    "highestMilestoneReached", "expansionsUnlocked", "locale",     "appVersion",
-    "aliensEncountered"};
+/// The keys that an earlier version of the game may not have written, and those that the service may keep
+/// apart from the state.
+const std::vector<std::string> keysNotRequired = {"characterVars",
+                                                  "tutorialsCompleted",
+                                                  "prisonTime",
+                                                  "milestoneMultiplierMultiplier",
+                                                  "highestMilestoneReached",
+                                                  "expansionsUnlocked",
+                                                  "locale",
+                                                  "appVersion",
+                                                  "aliensEncountered",
+                                                  "analyticsReferrer",
+                                                  "sharedContentViews"};
 
 /// A value of a type that no key's reader takes in place of `value`.
 Json OfAnotherType(const Json& value) {
@@ -73,15 +81,17 @@ TEST(AccountReplies, AnEmptyStateIsNotAnUnreadableOne) {
     for (const char* keys : {R"("appVars": null)", R"("appVars": "")"}) {
         EXPECT_FALSE(Download(keys).value().appVars) << keys;
     }
-    for (const std::string& keys : std::vector<std::string>{
-             R"("timestamp": 5)", R"("appVars": "{\"gems\"")", R"("appVars": "null")", R"("appVars": [])",
-             R"("appVars": 0)"}) {
+    for (const std::string& keys :
+         std::vector<std::string>{R"("timestamp": 5)", R"("appVars": "{\"gems\"")", R"("appVars": "null")",
+                                  R"("appVars": [])", R"("appVars": 0)"}) {
         EXPECT_FALSE(Download(keys)) << keys;
     }
     // An object of a kind that a later version made costs nothing: it is kept as it came.
-    const auto ghost = Download(R"("appVars": )" + WholeState({{"x", {{"saveableObjectType", "Ghost"}}}}).dump());
-    EXPECT_THAT(ghost.value().appVars.value().unknownKeys,
-                ElementsAre(std::pair<const std::string, std::string>("x", R"({"saveableObjectType":"Ghost"})")));
+    const auto ghost =
+        Download(R"("appVars": )" + WholeState({{"x", {{"saveableObjectType", "Ghost"}}}}).dump());
+    EXPECT_THAT(
+        ghost.value().appVars.value().unknownKeys,
+        ElementsAre(std::pair<const std::string, std::string>("x", R"({"saveableObjectType":"Ghost"})")));
 }
 
 TEST(AccountReplies, OnlyAWholeStateOfThisGameReplacesTheGame) {
@@ -98,7 +108,7 @@ TEST(AccountReplies, OnlyAWholeStateOfThisGameReplacesTheGame) {
     refused.emplace_back(everyTypeWrong.dump());
     const Json fresh = WholeState();
     for (const auto& [key, value] : fresh.items()) {
-        if (std::ranges::find(keysAddedLater, key) == keysAddedLater.end()) {
+        if (std::ranges::find(keysNotRequired, key) == keysNotRequired.end()) {
             Json without = WholeState();
             without.erase(key);
             refused.push_back(without);
@@ -109,20 +119,29 @@ TEST(AccountReplies, OnlyAWholeStateOfThisGameReplacesTheGame) {
         EXPECT_FALSE(DownloadedState(state)) << state.dump().substr(0, 200);
     }
 
-    // A new game's, and an earlier version's without the keys added since, which take their defaults even
-    // when they hold something else. Numbers may come as texts and flags as booleans, as the reader takes
-    // them.
-    Json earlier = WholeState({{"gems", "12"}, {"analyticsOptedOut", true}, {"userOptedToRateApp", 0}});
-    for (const std::string& key : keysAddedLater) {
+    // A new game's, and an earlier version's without the keys added since or kept apart by the service,
+    // which take their defaults even when they hold something else. Numbers may come as texts and flags as
+    // booleans, as the reader takes them, and any key may hold a null, as a number that is not finite is
+    // written.
+    Json earlier = WholeState({{"gems", "12"},
+                               {"analyticsOptedOut", true},
+                               {"userOptedToRateApp", 0},
+                               {"highScore", nullptr},
+                               {"soundVolume", nullptr},
+                               {"cards", nullptr}});
+    for (const std::string& key : keysNotRequired) {
         earlier.erase(key);
     }
-    for (const Json& state : {WholeState(), Json(WholeState().dump()), earlier,
-                              WholeState({{"prisonTime", "soon"}, {"aliensEncountered", 3}})}) {
+    for (const Json& state :
+         {WholeState(), Json(WholeState().dump()), earlier, Json(earlier.dump()),
+          WholeState({{"prisonTime", "soon"}, {"aliensEncountered", 3}}), WholeState({{"gems", nullptr}})}) {
         EXPECT_TRUE(DownloadedState(state)) << state.dump().substr(0, 200);
     }
     const AppVars read = DownloadedState(earlier).value();
     EXPECT_EQ(read.gems, 12);
     EXPECT_TRUE(read.analyticsOptedOut);
+    EXPECT_EQ(read.musicVolume, AppVars{}.musicVolume);
+    EXPECT_EQ(read.soundVolume, AppVars{}.soundVolume);
     EXPECT_EQ(read.expansionsUnlocked, AppVars{}.expansionsUnlocked);
 }
 

@@ -721,28 +721,43 @@ TEST(Account, ADeviceCodeThatTheGameDoesNotMakeStaysTheAccountsActiveOne) {
 
 TEST(Account, WhatIsUploadedComesBackInADownload) {
     // A later version's key. Each quote in it takes two bytes in the save text and four in a download's
-    // reply, where the state is a quoted text.
-    for (const std::string& kept : {std::string(700'000, '"'), std::string(4'500'000, 'x')}) {
+    // reply, where the state is a quoted text; each "\u00e9" two and six, where the service escapes it.
+    std::string accents;
+    for (int count = 0; count < 900'000; ++count) {
+        accents += "\u00e9";
+    }
+    for (const std::string& kept : {std::string(700'000, '"'), std::string(4'500'000, 'x'), accents}) {
         SCOPED_TRACE(kept.size());
         StandIn server;
         UserStructure save = LoggedIn(Digest());
         const std::string keepsake = nlohmann::json(kept).dump();
         server.Edit([&](standin::AccountService& service) {
             service.accounts[playerEmail] = AccountOf(save, StateText(save.appVars));
+            service.escapesNonAscii = true;
         });
         save.appVars.unknownKeys["keepsake"] = keepsake;
-        const bool fits = UserData::SerializeUserData(save).size() <= App::pelmoraUploadLimitBytes;
+        const bool fits =
+            SafeJson::QuotedBytes(UserData::SerializeUserData(save)) <= App::pelmoraUploadLimitBytes;
+        std::string log;
         {
             const Folder first("large-first");
-            Player player(save, Against(server, first));
+            Player player(save, Against(server, first, "Test"));
             player.Open(ScreenName::Game);
             player.TapScene(5);
             player.Wait(App::pelmoraUploadSaveDataLimitInSeconds + 1);
             player.Quit();
+            log = player.Device().Log().text;
         }
         const std::vector<std::string> uploads = UploadedTexts(server.TakeRequests());
+        // Said once, though it is left out of every upload.
+        std::size_t saidLeftOut = 0;
+        for (std::size_t at = log.find("Left appVars.keepsake out"); at != log.npos;
+             at = log.find("Left appVars.keepsake out", at + 1)) {
+            ++saidLeftOut;
+        }
+        EXPECT_EQ(saidLeftOut, fits ? 0U : 1U);
         for (const std::string& uploaded : uploads) {
-            EXPECT_LE(uploaded.size(), App::pelmoraUploadLimitBytes);
+            EXPECT_LE(SafeJson::QuotedBytes(uploaded), App::pelmoraUploadLimitBytes);
         }
 
         // Another device logs in to the account, and gets what the account holds.
@@ -754,7 +769,7 @@ TEST(Account, WhatIsUploadedComesBackInADownload) {
         player.DismissAll();
         EXPECT_EQ(player.Stored().pelmora.accountID, "1");
         // A key too large to come back is left out of the upload, and the rest of the game still goes up.
-        EXPECT_THAT(uploads, Not(IsEmpty()));
+        EXPECT_THAT(uploads, testing::SizeIs(testing::Gt(1)));
         if (fits) {
             EXPECT_EQ(player.Vars().unknownKeys.at("keepsake"), keepsake);
         } else {

@@ -219,6 +219,7 @@ TEST(UnusableFolder, TheGameGoesOnFromItsSaveSaysOnceWhyAndSavesThereOnceTheFold
 }
 
 TEST(UnusableFolder, ThatWasToldDoesNotKeepALaterFullDiskFromBeingTold) {
+    // Nor does a failure whose cause the device does not say, which is told in the same words.
     Player player(ReturningPlayer());
     player.Quit();
     std::vector<std::string> texts;
@@ -231,12 +232,16 @@ TEST(UnusableFolder, ThatWasToldDoesNotKeepALaterFullDiskFromBeingTold) {
         player.WaitForMain();
         texts = player.DismissAll();
     }
+    auto& storage = player.Device().Storage();
+    storage.flushesFail = storage.failuresHaveNoCause = true;
+    std::ranges::copy(PlayAndSave(player), std::back_inserter(texts));
+    storage.flushesFail = storage.failuresHaveNoCause = false;
     {
         const FullDisk disk(0);
         std::ranges::copy(PlayAndSave(player), std::back_inserter(texts));
     }
     EXPECT_THAT(texts, Contains(HasSubstr(reason)).Times(1));
-    EXPECT_THAT(texts, Contains(HasSubstr(message)).Times(1));
+    EXPECT_THAT(texts, Contains(HasSubstr(message)).Times(2));
 }
 
 } // namespace

@@ -26,30 +26,11 @@ struct HoldsRecords<std::vector<T>> : HoldsRecords<T> {};
 template <typename T>
 struct HoldsRecords<std::optional<T>> : HoldsRecords<T> {};
 
-/// Whether a field holds one record, which a later version may have made an object of another class. A map
-/// or a list holds entries, and a class tag among them is one more entry.
-template <typename T>
-constexpr bool isOneRecord = SavedKeys::KeepsUnknownKeys<T>;
-template <typename T>
-constexpr bool isOneRecord<std::optional<T>> = isOneRecord<T>;
-
 /// An unknown value as it stands in the text, so that it goes back byte for byte; written anew when the
 /// value came without a text.
 std::string UnknownText(const Json& value, JsonPlace& place) {
     const std::string_view text = place.Text();
     return text.empty() ? SafeJson::Dump(value) : std::string(text);
-}
-
-/// The class that a stored object names, when it names one this version does not know: a later version's.
-std::optional<std::string> ForeignClass(const Json& value) {
-    if (!value.is_object()) {
-        return std::nullopt;
-    }
-    const auto tag = value.find(SavedKeys::classTag);
-    if (tag == value.end() || *tag == SavedKeys::offsetNumberClass || *tag == SavedKeys::characterClass) {
-        return std::nullopt;
-    }
-    return SafeJson::AsText(*tag).value_or(SafeJson::Dump(*tag));
 }
 
 /// A value as a mend describes it: "Moon", [object], none.
@@ -220,7 +201,7 @@ public:
         if (!ReadKeys(object, place, fields)) {
             return false;
         }
-        object.erase(SavedKeys::classTag);
+        EraseOwnClass(object, SavedKeys::offsetNumberClass);
         KeepUnknownKeys(object, place, unknownKeys);
         number = OffsetNumber::Restore(fields);
         return true;
@@ -300,11 +281,6 @@ private:
         void operator()(const char* key, T& field) {
             const Step step(_reader._path, key);
             Json value = Take(_object, key);
-            if constexpr (isOneRecord<T>) {
-                if (KeptForeign(key, value)) {
-                    return;
-                }
-            }
             if constexpr (HoldsRecords<T>::value) {
                 JsonPlace place(_place, key);
                 _reader.Read(value, place, field);
@@ -341,29 +317,11 @@ private:
         void operator()(const char* key, OffsetNumber& field, SavedKeys::KeysBeside<UnknownKeys> beside) {
             const Step step(_reader._path, key);
             Json value = Take(_object, key);
-            if (!KeptForeign(key, value)) {
-                JsonPlace place(_place, key);
-                _reader.Read(value, place, field, beside.keys);
-            }
+            JsonPlace place(_place, key);
+            _reader.Read(value, place, field, beside.keys);
         }
 
     private:
-        /// An object of a class that a later version has, which stays where it stands, byte for byte, in
-        /// place of the key's value. The field keeps its default.
-        bool KeptForeign(const char* key, const Json& value) {
-            const auto foreign = ForeignClass(value);
-            if (!foreign) {
-                return false;
-            }
-            if constexpr (SavedKeys::KeepsUnknownKeys<Record>) {
-                JsonPlace place(_place, key);
-                _record.unknownKeys.insert_or_assign(key, UnknownText(value, place));
-                _reader.Mend("an object of the class \"" + *foreign + '"', "kept aside");
-                return true;
-            }
-            return false;
-        }
-
         Reader& _reader;
         Json& _object;
         JsonPlace& _place;
@@ -410,6 +368,14 @@ private:
         return value;
     }
 
+    /// The writer names this version's class again. A later version's class is one more unknown key, and
+    /// goes back around this version's values, which are read as usual.
+    static void EraseOwnClass(Json& object, const char* className) {
+        if (const auto tag = object.find(SavedKeys::classTag); tag != object.end() && *tag == className) {
+            object.erase(tag);
+        }
+    }
+
     static void KeepUnknownKeys(const Json& object, JsonPlace& place, UnknownKeys& unknownKeys) {
         for (const auto& [key, value] : object.get_ref<const Json::object_t&>()) {
             JsonPlace unknown(place, key);
@@ -426,8 +392,7 @@ private:
         SavedKeys::List(record, keys);
         if constexpr (SavedKeys::KeepsUnknownKeys<Record>) {
             if constexpr (std::same_as<Record, Character>) {
-                // The writer names the class again.
-                object.erase(SavedKeys::classTag);
+                EraseOwnClass(object, SavedKeys::characterClass);
             }
             KeepUnknownKeys(object, place, record.unknownKeys);
         }

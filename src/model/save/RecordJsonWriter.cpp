@@ -101,13 +101,13 @@ private:
         return std::move(writer._object);
     }
 
+    /// A later version's class, kept among the unknown keys, stays in place of this version's.
     static Json Tagged(const auto& record, const char* className) {
         Json object = Object(record);
-        object[SavedKeys::classTag] = className;
+        object.emplace(SavedKeys::classTag, className);
         return object;
     }
 
-    /// A known key among them holds an object of a class that a later version has, and it stays there.
     static void PutBack(const UnknownKeys& keys, Json& object) {
         for (const auto& [key, text] : keys) {
             object[key] = SafeJson::Verbatim(text);

@@ -303,6 +303,35 @@ std::optional<std::string> AsText(const Json& value) {
     return std::nullopt;
 }
 
+std::size_t QuotedBytes(std::string_view text) {
+    std::size_t bytes = 0;
+    int following = 0;
+    for (const char each : text) {
+        const auto byte = static_cast<unsigned char>(each);
+        if (following > 0 && (byte & 0xC0U) == 0x80U) {
+            // Counted with the first byte of its character.
+            --following;
+            continue;
+        }
+        following = 0;
+        if (byte == '"' || byte == '\\' || byte == '/') {
+            bytes += 2;
+        } else if (byte < 0x20U) {
+            bytes += 6;
+        } else if (byte < 0x80U) {
+            bytes += 1;
+        } else if (byte >= 0xF0U && byte < 0xF8U) {
+            following = 3;
+            bytes += 12;
+        } else {
+            // Two or three bytes, or a byte outside any character, which a writer replaces by U+FFFD.
+            following = byte >= 0xE0U && byte < 0xF0U ? 2 : byte >= 0xC0U && byte < 0xE0U ? 1 : 0;
+            bytes += 6;
+        }
+    }
+    return bytes;
+}
+
 std::optional<double> AsNumber(const Json& value) {
     if (value.is_number()) {
         return value.get<double>();

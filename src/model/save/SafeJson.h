@@ -36,6 +36,11 @@ inline constexpr int maxDepth = 64;
 /// A number that JSON can hold: finite, and written without ".0" when it is whole.
 [[nodiscard]] nlohmann::json Number(double number);
 
+/// The most that `text` takes inside a quoted JSON text, however its writer escapes it: a quote, a backslash
+/// or a slash takes two bytes, a control character six, a character of two or three UTF-8 bytes six (one
+/// "\uXXXX") and one of four bytes twelve (a surrogate pair). A text takes what its parts take together.
+[[nodiscard]] std::size_t QuotedBytes(std::string_view text);
+
 /// The text of a text or a number; none for any other value.
 [[nodiscard]] std::optional<std::string> AsText(const nlohmann::json& value);
 

@@ -110,6 +110,8 @@ private:
 /// A value that a bounded text may leave out, and how to take it out of a copy of the record.
 struct Droppable {
     LeftOut leftOut;
+    /// What the value takes where the text goes.
+    std::size_t room = 0;
     UnknownKeys* keys = nullptr;
     std::string key;
     std::vector<std::string>* names = nullptr;
@@ -119,7 +121,7 @@ struct Droppable {
 /// What is not the game's own in a copy of the record, whose character states are its own too.
 class Droppables {
 public:
-    explicit Droppables(UserStructure& user) {
+    Droppables(UserStructure& user, TextMeasure measure) : _measure(measure) {
         Keys("", user.unknownKeys);
         Keys("pelmora", user.pelmora.unknownKeys);
         AppVars& vars = user.appVars;
@@ -149,8 +151,7 @@ public:
                 }
             }
         }
-        std::ranges::stable_sort(_all, std::greater{},
-                                 [](const Droppable& one) { return one.leftOut.bytes; });
+        std::ranges::stable_sort(_all, std::greater{}, &Droppable::room);
     }
 
     std::vector<Droppable>& All() { return _all; }
@@ -159,8 +160,10 @@ private:
     void Keys(const std::string& path, UnknownKeys& keys) {
         for (const auto& [key, text] : keys) {
             // "key":text and a comma.
-            const std::size_t bytes = SafeJson::Dump(key).size() + 2 + text.size();
+            const std::string name = SafeJson::Dump(key);
+            const std::size_t bytes = name.size() + 2 + text.size();
             _all.push_back({.leftOut = {.key = path.empty() ? key : path + "." + key, .bytes = bytes},
+                            .room = _measure(name) + _measure(":,") + _measure(text),
                             .keys = &keys,
                             .key = key});
         }
@@ -168,13 +171,15 @@ private:
 
     void Names(const std::string& path, std::vector<std::string>& names) {
         for (std::size_t index = 0; index < names.size(); ++index) {
-            const std::size_t bytes = SafeJson::Dump(names[index]).size() + 1;
-            _all.push_back({.leftOut = {.key = path + "." + names[index], .bytes = bytes},
+            const std::string name = SafeJson::Dump(names[index]);
+            _all.push_back({.leftOut = {.key = path + "." + names[index], .bytes = name.size() + 1},
+                            .room = _measure(name) + _measure(","),
                             .names = &names,
                             .index = index});
         }
     }
 
+    TextMeasure _measure;
     std::vector<Droppable> _all;
 };
 
@@ -201,34 +206,38 @@ std::string SerializeUserData(const UserStructure& user) {
     return SafeJson::Dump(RecordJson::Write(user));
 }
 
-BoundedText SerializeWithin(const UserStructure& user, std::size_t limit) {
+BoundedText SerializeWithin(const UserStructure& user, std::size_t limit, TextMeasure measure) {
     std::string text = SerializeUserData(user);
-    if (text.size() <= limit) {
+    std::size_t room = measure(text);
+    if (room <= limit) {
         return {.text = std::move(text)};
     }
-    // Left out by what they took in the text, until the rest should fit; again from the start, with more, in
+    // Left out by the room that they took, until the rest should fit; again from the start, with more, in
     // the rare case that it does not.
     std::vector<LeftOut> candidates;
+    std::vector<std::size_t> rooms;
     {
         UserStructure copy = user;
-        Droppables droppables(copy);
+        Droppables droppables(copy, measure);
         for (const Droppable& one : droppables.All()) {
             candidates.push_back(one.leftOut);
+            rooms.push_back(one.room);
         }
     }
     std::size_t count = 0;
-    while (text.size() > limit && count < candidates.size()) {
-        for (std::size_t length = text.size(); length > limit && count < candidates.size(); ++count) {
-            length -= std::min(length, candidates[count].bytes);
+    while (room > limit && count < candidates.size()) {
+        for (std::size_t left = room; left > limit && count < candidates.size(); ++count) {
+            left -= std::min(left, rooms[count]);
         }
         UserStructure copy = user;
-        Droppables droppables(copy);
+        Droppables droppables(copy, measure);
         Drop(droppables.All(), count);
         text = SerializeUserData(copy);
+        room = measure(text);
     }
     candidates.resize(count);
     BoundedText bounded{.leftOut = std::move(candidates)};
-    if (text.size() <= limit) {
+    if (room <= limit) {
         bounded.text = std::move(text);
     }
     return bounded;

@@ -3,6 +3,7 @@
 #include "utils/ConwayWechslerSystem.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace wickerlore::UserData {
 namespace {
@@ -67,6 +68,37 @@ TEST(SaveBound, WhatIsNotTheGamesOwnIsLeftOutLargestFirstUntilTheRestFits) {
 
     // The game's own values are never left out; when they alone pass the bound there is no text.
     EXPECT_FALSE(SerializeWithin(again, 100).text);
+}
+
+TEST(SaveBound, AQuotedTextIsCountedAtTheMostThatAnyEscapingMakesOfIt) {
+    using nlohmann::json;
+    const std::pair<std::string, std::size_t> cases[] = {
+        {"plain", 5},  {"\"\\/", 6},     {"\n\x01", 12},
+        {"\u00e9", 6}, {"\u20ac", 6},    {"\U0001F600", 12},
+        {"\xFF", 6},   {"\x80\xC3", 12}, {"a\u00e9\U0001F600", 19},
+    };
+    for (const auto& [text, most] : cases) {
+        EXPECT_EQ(SafeJson::QuotedBytes(text), most) << text;
+        // Never less than a writer that escapes every character past ASCII makes of it, without its quotes.
+        const std::string escaped = json(text).dump(-1, ' ', true, json::error_handler_t::replace);
+        EXPECT_GE(most + 2, escaped.size()) << escaped;
+    }
+
+    // A text whose own bytes fit leaves out what is not the game's own once counted as quoted.
+    UserStructure user;
+    std::string wide;
+    for (int count = 0; count < 1000; ++count) {
+        wide += "\u00e9";
+    }
+    user.appVars.unknownKeys["accents"] = json(wide).dump();
+    user.appVars.gems = 40;
+    const std::size_t limit = SerializeUserData(user).size() + 100;
+    EXPECT_THAT(SerializeWithin(user, limit).leftOut, testing::IsEmpty());
+    const BoundedText quoted = SerializeWithin(user, limit, SafeJson::QuotedBytes);
+    ASSERT_TRUE(quoted.text);
+    EXPECT_LE(SafeJson::QuotedBytes(*quoted.text), limit);
+    EXPECT_THAT(quoted.leftOut, ElementsAre(testing::Field(&LeftOut::key, "appVars.accents")));
+    EXPECT_EQ(DeserializeUserData(*quoted.text).value().appVars.gems, 40);
 }
 
 } // namespace

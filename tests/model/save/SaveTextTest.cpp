@@ -192,31 +192,47 @@ TEST(SaveText, AnEscapedSurrogateWithoutItsPartnerCostsOnlyItself) {
     EXPECT_EQ(SerializeUserData(*again), SerializeUserData(*user));
 }
 
-TEST(SaveText, AnObjectOfALaterClassStaysWhereItStands) {
+TEST(SaveText, AnObjectOfALaterClassIsReadAndItsClassAndKeysStay) {
     const std::string ingot = R"({"saveableObjectType": "objects.core::Ingot", "_mass": 7})";
-    const std::string hero2 =
-        R"({"saveableObjectType": "objects.characters::Hero", "_ID": "ALow3pPsk", "_wings": 2})";
     std::string text = fullSaveText;
     text.insert(text.find("\"Buttons\""), "\"Gold\": " + ingot + ", ");
-    text.insert(text.find("\"petName\""), "\"vault\": [" + ingot + "], ");
-    const std::string character = "\"playerCharacter\": {";
-    const std::size_t at = text.find(character);
-    text.replace(at, text.find('}', at) + 1 - at, "\"playerCharacter\": " + hero2);
+    text.insert(text.find("\"petName\""), "\"vault\": [" + ingot + "], \"saveableObjectType\": \"x\", ");
+    const auto replace = [&](const std::string& key, const std::string& object) {
+        const std::size_t at = text.find(key);
+        text.replace(at, text.find('}', at) + 1 - at, key + object);
+    };
+    replace(
+        "\"playerCharacter\": ",
+        R"({"saveableObjectType": "objects.characters::Hero", "_ID": "ALow3pPsk", "_level": 40, "_wings": 2})");
+    replace(
+        "\"Main Currency\": ",
+        R"({"saveableObjectType": "objects.core::BigNumber", "_baseValue": 1, "_offset": 30, "_digits": 9})");
 
-    Mends mended;
-    const auto user = DeserializeUserData(text, &mended);
+    auto user = DeserializeUserData(text);
     ASSERT_TRUE(user);
     EXPECT_EQ(user->appVars.gems, 1e25);
-    const CharacterVars& state = *user->appVars.FindCharacterVars(hero);
-    EXPECT_EQ(state.playerCharacter.level, 1) << "the hero's own class is unknown, so it starts as a new one";
-    EXPECT_EQ(state.currencies.mainCurrency.Offset(), 3000024);
-    EXPECT_THAT(mended,
-                testing::Contains(testing::Field(&Mend::key, "characterVars.ALow3pPsk.playerCharacter")));
+    CharacterVars& state = *user->appVars.FindCharacterVars(hero);
+    EXPECT_EQ(state.playerCharacter.level, 40);
+    EXPECT_EQ(state.currencies.mainCurrency.Offset(), 30);
 
+    // What is played after loading is saved, and the later class and its keys go back around it.
+    state.playerCharacter.level = 41;
+    state.currencies.mainCurrency.SetOffset(31);
+    user->appVars.gems = 12;
     const std::string written = SerializeUserData(*user);
+    const Json saved = Json::parse(written);
+    const Json& savedState = saved["appVars"]["characterVars"][hero];
+    EXPECT_EQ(savedState["playerCharacter"]["_level"], 41);
+    EXPECT_EQ(savedState["playerCharacter"]["_wings"], 2);
+    EXPECT_EQ(savedState["playerCharacter"]["saveableObjectType"], "objects.characters::Hero");
+    const Json& currency = savedState["currencies"]["Main Currency"];
+    EXPECT_EQ(currency["_offset"], 31);
+    EXPECT_EQ(currency["_digits"], 9);
+    EXPECT_EQ(currency["saveableObjectType"], "objects.core::BigNumber");
+    EXPECT_EQ(saved["appVars"]["gems"], 12);
+    EXPECT_EQ(saved["appVars"]["saveableObjectType"], "x");
     EXPECT_THAT(written, HasSubstr("\"Gold\":" + ingot));
     EXPECT_THAT(written, HasSubstr("\"vault\":[" + ingot + "]"));
-    EXPECT_THAT(written, HasSubstr("\"playerCharacter\":" + hero2));
     EXPECT_EQ(SerializeUserData(DeserializeUserData(written).value()), written);
 
     // In a map or a list of the game's own, a class tag is one more entry, and the game's entries stay.

@@ -19,17 +19,22 @@ public:
     void Clear() override { _real->Clear(); }
     [[nodiscard]] bool Flush() override {
         _refused = _storage.flushesFail;
+        _withoutCause = _storage.failuresHaveNoCause;
         return !_refused && _real->Flush();
     }
     [[nodiscard]] std::optional<StoreFailure> FlushFailure() const override {
-        return _refused ? std::optional<StoreFailure>({.reason = "refused", .isDiskFull = true})
-                        : _real->FlushFailure();
+        if (!_refused) {
+            return _real->FlushFailure();
+        }
+        return _withoutCause ? std::nullopt
+                             : std::optional<StoreFailure>({.reason = "refused", .isDiskFull = true});
     }
 
 private:
     std::unique_ptr<KeyValueStore> _real;
     const FlakyStorage& _storage;
     bool _refused = false;
+    bool _withoutCause = false;
 };
 
 } // namespace

@@ -71,6 +71,8 @@ public:
 
     /// Every flush fails, as on a full disk.
     bool flushesFail = false;
+    /// The failing flushes give no cause, as a device may not.
+    bool failuresHaveNoCause = false;
 
 private:
     Storage& _real;

@@ -45,8 +45,8 @@ std::string UploadedAppVars(const Fields& form) {
     return record["appVars"].dump();
 }
 
-std::string ToReply(const json& value) {
-    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+std::string ToReply(const json& value, bool escapesNonAscii = false) {
+    return value.dump(-1, ' ', escapesNonAscii, json::error_handler_t::replace);
 }
 
 } // namespace
@@ -94,7 +94,8 @@ std::string AccountService::Download(const Fields& form) {
                     {"facebookID", account.facebookID},
                     {"uniqueDeviceCode", account.uniqueDeviceCode},
                     {"appVars", account.appVars},
-                    {"pushUpdates", readsUpdates ? json(std::exchange(pushUpdates, {})) : json::array()}});
+                    {"pushUpdates", readsUpdates ? json(std::exchange(pushUpdates, {})) : json::array()}},
+                   escapesNonAscii);
 }
 
 std::string AccountService::Register(const Fields& form) {

@@ -37,6 +37,8 @@ public:
     std::vector<nlohmann::json> pushUpdates;
     /// The messages of "SendEmail".
     std::vector<std::string> feedback;
+    /// Whether a download's reply writes each character past ASCII as "\uXXXX", as a service may.
+    bool escapesNonAscii = false;
     /// The service's clock, in Unix seconds. None: the machine's.
     std::optional<std::int64_t> time;
 
