@@ -21,16 +21,31 @@ bool DiffersOnlyInPosition(Matrix a, const Matrix& b) {
 
 const CachedPicture& Compositor::PictureOf(DisplayObject& object, const Matrix& toPixels,
                                            const Rect& viewport) {
-    CachedPicture wanted{.revision = object._revision,
-                         .toPixels = toPixels,
-                         .maskTransform = object._mask ? object.MaskTransform() : Matrix{},
-                         .viewport = viewport,
-                         .context = _gpu.Context()};
-    if (!CanReuse(object, wanted)) {
+    CachedPicture wanted = Wanted(object, toPixels, viewport);
+    if (!CanReuse(object, wanted) || object._cache->isNote) {
         object._cache = std::make_shared<CachedPicture>(std::move(wanted));
         Compose(object, *object._cache);
     }
     return *object._cache;
+}
+
+bool Compositor::IsSettled(DisplayObject& object, const Matrix& toPixels, const Rect& viewport) {
+    CachedPicture wanted = Wanted(object, toPixels, viewport);
+    if (CanReuse(object, wanted)) {
+        return true;
+    }
+    wanted.isNote = true;
+    object._cache = std::make_shared<CachedPicture>(std::move(wanted));
+    return false;
+}
+
+CachedPicture Compositor::Wanted(const DisplayObject& object, const Matrix& toPixels,
+                                 const Rect& viewport) const {
+    return {.revision = object._revision,
+            .toPixels = toPixels,
+            .maskTransform = object._mask ? object.MaskTransform() : Matrix{},
+            .viewport = viewport,
+            .context = _gpu.Context()};
 }
 
 bool Compositor::CanReuse(const DisplayObject& object, const CachedPicture& wanted) const {

@@ -17,6 +17,9 @@ struct CachedPicture {
     /// A picture cut off at the viewport's edge cannot be moved and used again.
     bool isCropped = false;
 
+    /// Only notes how the object was last drawn, by an object that gets a picture once it stops changing.
+    bool isNote = false;
+
     std::uint64_t revision = 0;
     Matrix toPixels;
     Matrix maskTransform;
@@ -34,7 +37,12 @@ public:
     [[nodiscard]] const CachedPicture& PictureOf(DisplayObject& object, const Matrix& toPixels,
                                                  const Rect& viewport);
 
+    /// Whether the object would be drawn as at its last drawing by `IsSettled`; if not, notes how it is now.
+    [[nodiscard]] bool IsSettled(DisplayObject& object, const Matrix& toPixels, const Rect& viewport);
+
 private:
+    [[nodiscard]] CachedPicture Wanted(const DisplayObject& object, const Matrix& toPixels,
+                                       const Rect& viewport) const;
     [[nodiscard]] bool CanReuse(const DisplayObject& object, const CachedPicture& wanted) const;
     void Compose(DisplayObject& object, CachedPicture& cache);
     [[nodiscard]] Picture DrawFiltered(const DrawList& content, const Rect& area,
