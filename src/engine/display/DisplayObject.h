@@ -137,6 +137,10 @@ protected:
     /// `HitTest` once visibility, touchability, clip and mask have let the point pass.
     [[nodiscard]] virtual DisplayObject* HitTestContent(Point local);
     virtual void OnValidate() {}
+    /// Whether the object is drawn from a picture of itself at the pixels it shows at, composed again only
+    /// when its own look or its transform other than its position changes. Worth it where drawing the
+    /// object costs much more than one quad of its size. `pixelScale` is screen pixels to one local unit.
+    [[nodiscard]] virtual bool IsComposedOnce(double /*pixelScale*/) const { return false; }
     virtual void OnAddedToStage() {}
     /// `GetStage` still answers during this call and during `removedFromStage`.
     virtual void OnRemovedFromStage() {}

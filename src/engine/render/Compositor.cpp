@@ -29,12 +29,8 @@ bool DiffersOnlyInPosition(Matrix a, const Matrix& b) {
 
 const CachedPicture& Compositor::PictureOf(DisplayObject& object, const Matrix& toPixels,
                                            const Rect& viewport) {
-    CachedPicture wanted{.revision = object._revision,
-                         .toPixels = toPixels,
-                         .maskTransform = object._mask ? object.MaskTransform() : Matrix{},
-                         .viewport = viewport,
-                         .context = _gpu.Context()};
-    if (CanReuse(object, wanted)) {
+    CachedPicture wanted = Wanted(object, toPixels, viewport);
+    if (CanReuse(object, wanted) && !object._cache->isNote) {
         object._cache->lastAsked = toPixels;
     } else if (CanStretch(object, wanted)) {
         object._cache->lastAsked = toPixels;
@@ -62,6 +58,25 @@ bool Compositor::CanStretch(const DisplayObject& object, const CachedPicture& wa
     const double down = now.d / was.d;
     const bool stillChanging = !DiffersOnlyInPosition(cache->lastAsked, now);
     return stillChanging && std::abs(across - down) < 1e-6 && across >= minStretch && across <= maxStretch;
+}
+
+bool Compositor::IsSettled(DisplayObject& object, const Matrix& toPixels, const Rect& viewport) {
+    CachedPicture wanted = Wanted(object, toPixels, viewport);
+    if (CanReuse(object, wanted)) {
+        return true;
+    }
+    wanted.isNote = true;
+    object._cache = std::make_shared<CachedPicture>(std::move(wanted));
+    return false;
+}
+
+CachedPicture Compositor::Wanted(const DisplayObject& object, const Matrix& toPixels,
+                                 const Rect& viewport) const {
+    return {.revision = object._revision,
+            .toPixels = toPixels,
+            .maskTransform = object._mask ? object.MaskTransform() : Matrix{},
+            .viewport = viewport,
+            .context = _gpu.Context()};
 }
 
 bool Compositor::CanReuse(const DisplayObject& object, const CachedPicture& wanted) const {

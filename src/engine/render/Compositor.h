@@ -22,6 +22,9 @@ struct CachedPicture {
     /// A picture cut off at the viewport's edge cannot be moved and used again.
     bool isCropped = false;
 
+    /// Only notes how the object was last drawn, by an object that gets a picture once it stops changing.
+    bool isNote = false;
+
     std::uint64_t revision = 0;
     Matrix toPixels;
     /// The latest that the picture was asked for. While it keeps changing in scale alone, as an object that
@@ -45,7 +48,12 @@ public:
     /// which takes another frame.
     [[nodiscard]] bool TakeStretched() { return std::exchange(_stretched, false); }
 
+    /// Whether the object would be drawn as at its last drawing by `IsSettled`; if not, notes how it is now.
+    [[nodiscard]] bool IsSettled(DisplayObject& object, const Matrix& toPixels, const Rect& viewport);
+
 private:
+    [[nodiscard]] CachedPicture Wanted(const DisplayObject& object, const Matrix& toPixels,
+                                       const Rect& viewport) const;
     [[nodiscard]] bool CanReuse(const DisplayObject& object, const CachedPicture& wanted) const;
     [[nodiscard]] bool CanStretch(const DisplayObject& object, const CachedPicture& wanted) const;
     void Compose(DisplayObject& object, CachedPicture& cache);

@@ -161,7 +161,16 @@ void Painter::DrawChild(DisplayObject& child) {
 }
 
 void Painter::DrawInPlace(DisplayObject& object) {
-    if (ApplyEffectsDirectly(object)) {
+    // Drawn from a picture once it looks as it did at its last drawing: one that changes on every frame
+    // would cost a picture each time.
+    if (!object._filters && !object._mask && object.IsComposedOnce(PixelScale())) {
+        SnapToPixels();
+        if (_compositor.IsSettled(object, _state.matrix, _list.Viewport())) {
+            DrawCached(object);
+        } else {
+            DrawContent(object);
+        }
+    } else if (ApplyEffectsDirectly(object)) {
         object._cache.reset();
         DrawContent(object);
     } else {

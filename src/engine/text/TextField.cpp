@@ -2,9 +2,19 @@
 
 #include "engine/text/fonts/Font.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace engine {
+namespace {
+
+/// A text is drawn from a picture when it has at least this many glyphs for each square of this many screen
+/// pixels a side that its largest letter takes up: ten letters of twelve pixels, or forty of twenty-four.
+constexpr double composedGlyphs = 10;
+constexpr double composedEmPixels = 12;
+
+} // namespace
 
 TextField::TextField(Size box, std::string text, TextFormat format)
     : _box(box), _text(std::move(text)), _format(std::move(format)) {}
@@ -84,6 +94,10 @@ void TextField::SetPixelSnapping(bool pixelSnapping) {
     ChangeLook(_pixelSnapping, pixelSnapping);
 }
 
+void TextField::SetComposing(bool composing) {
+    ChangeLook(_composing, composing);
+}
+
 void TextField::SetBorder(bool border) {
     ChangeLook(_border, border);
 }
@@ -135,6 +149,20 @@ void TextField::Draw(Painter& painter) {
                       _pixelSnapping ? GlyphPlacement::WholePixels : GlyphPlacement::Exact);
     }
     _mesh->Draw(painter);
+}
+
+bool TextField::IsComposedOnce(double pixelScale) const {
+    // A picture lies on whole pixels, which would move a text placed between them.
+    if (!_composing || !_format.font || !_pixelSnapping) {
+        return false;
+    }
+    double glyphs = 0;
+    double largest = 0;
+    for (const PlacedCharacter& placed : Layout().characters) {
+        largest = std::max(largest, placed.character.size * pixelScale);
+        glyphs += placed.character.code > U' ' ? 1 : 0;
+    }
+    return glyphs >= composedGlyphs * std::max(1.0, std::pow(largest / composedEmPixels, 2));
 }
 
 StyledText TextField::ParseText() const {

@@ -49,6 +49,9 @@ public:
     void SetHtmlText(bool isHtmlText);
     /// Keeps unscaled glyphs on whole pixels, which makes them sharp. On at first.
     void SetPixelSnapping(bool pixelSnapping);
+    /// On at first: a long text of small letters is drawn from a picture of itself, made again when the text
+    /// or its look changes. Off suits a text that changes on most frames.
+    void SetComposing(bool composing);
     /// A frame around the box, for debugging.
     void SetBorder(bool border);
 
@@ -64,6 +67,9 @@ public:
 
 protected:
     void Draw(Painter& painter) override;
+    /// A long text shown at a few pixels a letter: there, each glyph costs far more as a quad of its own
+    /// than its pixels do in a picture of the whole text.
+    [[nodiscard]] bool IsComposedOnce(double pixelScale) const override;
 
 private:
     template <typename T>
@@ -85,6 +91,7 @@ private:
     bool _isHtmlText = false;
     bool _pixelSnapping = true;
     bool _border = false;
+    bool _composing = true;
     mutable std::optional<TextLayout> _layout;
     std::optional<TextMesh> _mesh;
     /// The font's pixels to a unit that `_mesh` was made for.

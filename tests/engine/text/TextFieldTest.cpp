@@ -154,6 +154,72 @@ TEST_F(TextFieldDrawing, OneQuadAGlyphLooksAsAllOutlinesUnderAllLetters) {
     EXPECT_LE(worst, 3);
 }
 
+// Letters of ten pixels: a long text of them is drawn from one picture, remade only when the text changes.
+TEST_F(TextFieldDrawing, ALongTextOfSmallLettersIsOnePictureThatLooksAsItsGlyphs) {
+    const FontLibrary fonts = BakedFonts(harness.Device().Get(), 2);
+    font = fonts.Find("RidaRuroRoda");
+    const auto field = AddField("Wave<font color='#FFD040'>AV</font>ToWalls 1,947");
+    field->SetHtmlText(true);
+    field->SetFontSize(5);
+    field->SetOutline(TextOutline{.color = 0x103050, .width = 1.8});
+    // A text is drawn from a picture once it looks as it did on the frame before. The frame that composes
+    // the picture draws the glyphs too; the one after it shows only the picture.
+    const auto draw = [&] {
+        harness.GetEngine().Draw();
+        return harness.GetEngine().Stats().quads;
+    };
+    const auto redraw = [&] {
+        harness.GetEngine().RequireRedraw();
+        return draw();
+    };
+    const auto quadsOfText = [&] {
+        draw();
+        static_cast<void>(redraw());
+        const int withText = redraw();
+        field->SetVisible(false);
+        const int without = draw();
+        field->SetVisible(true);
+        return withText - without;
+    };
+    const auto differingPixels = [](const platform::Bitmap& a, const platform::Bitmap& b) {
+        int differing = 0;
+        for (int y = 0; y < a.height; ++y) {
+            for (int x = 0; x < a.width; ++x) {
+                differing += ColorDistance(PixelAt(a, x, y), PixelAt(b, x, y)) > 3 ? 1 : 0;
+            }
+        }
+        return differing;
+    };
+
+    EXPECT_EQ(quadsOfText(), 1);
+    const platform::Bitmap composed = harness.Capture();
+    const int shown = redraw();
+    field->SetX(11);
+    EXPECT_EQ(draw(), shown);
+    field->SetX(10);
+    EXPECT_EQ(differingPixels(harness.Capture(), composed), 0);
+
+    for (const char* changing : {"1,948", "1,949", "1,950"}) {
+        field->SetText(std::string("Wave<font color='#FFD040'>AV</font>ToWalls ") + changing);
+        EXPECT_EQ(draw(), shown + 17);
+    }
+    EXPECT_EQ(quadsOfText(), 1);
+    EXPECT_GT(differingPixels(harness.Capture(), composed), 10);
+
+    field->SetText("Wave<font color='#FFD040'>AV</font>ToWalls 1,947");
+    field->SetComposing(false);
+    EXPECT_EQ(quadsOfText(), 18);
+    const platform::Bitmap glyphs = harness.Capture();
+    int lit = 0;
+    for (int y = 0; y < glyphs.height; ++y) {
+        for (int x = 0; x < glyphs.width; ++x) {
+            lit += PixelAt(glyphs, x, y) != black ? 1 : 0;
+        }
+    }
+    EXPECT_GT(lit, 300);
+    EXPECT_EQ(differingPixels(glyphs, composed), 0);
+}
+
 TEST_F(TextFieldDrawing, OutlinedFieldsOfAllFontsShareOneDrawCall) {
     const FontLibrary fonts = BakedFonts(harness.Device().Get(), 2);
     const auto drawCallsWith = [&](const char* name) {
