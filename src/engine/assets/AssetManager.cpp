@@ -53,27 +53,34 @@ void AssetManager::Enqueue(const std::string& path, const std::string& name) {
     _queue.push_back({.kind = kind, .path = path, .name = name, .scaleFactor = _scaleFactor});
 }
 
-void AssetManager::EnqueueLoadedImagesAgain(const std::function<std::string(const std::string&)>& pathFor) {
+void AssetManager::EnqueueLoadedImagesAgain(std::function<std::string(const std::string&)> pathFor) {
+    _pathForScale = std::move(pathFor);
     for (const auto& [key, asset] : _assets) {
-        const AssetRequest& loaded = asset->request;
-        if ((key.first != AssetKind::Texture && key.first != AssetKind::Atlas) ||
-            pathFor(loaded.path) == loaded.path) {
-            continue;
+        if (key.first == AssetKind::Texture || key.first == AssetKind::Atlas) {
+            EnqueueAgain(asset->request);
         }
-        std::erase_if(_queue, [&](const AssetRequest& old) { return old.name == loaded.name; });
-        _queue.push_back({.kind = loaded.kind,
-                          .path = pathFor(loaded.path),
+    }
+}
+
+bool AssetManager::EnqueueAgain(const AssetRequest& loaded) {
+    const std::string path = _pathForScale(loaded.path);
+    if (path == loaded.path) {
+        return false;
+    }
+    std::erase_if(_queue, [&](const AssetRequest& old) { return old.name == loaded.name; });
+    _queue.push_back({.kind = loaded.kind,
+                      .path = path,
+                      .name = loaded.name,
+                      .scaleFactor = _scaleFactor,
+                      .repaints = true});
+    if (loaded.kind == AssetKind::Atlas) {
+        _queue.push_back({.kind = AssetKind::Texture,
+                          .path = _pathForScale(loaded.imagePath),
                           .name = loaded.name,
                           .scaleFactor = _scaleFactor,
                           .repaints = true});
-        if (key.first == AssetKind::Atlas) {
-            _queue.push_back({.kind = AssetKind::Texture,
-                              .path = pathFor(loaded.imagePath),
-                              .name = loaded.name,
-                              .scaleFactor = _scaleFactor,
-                              .repaints = true});
-        }
     }
+    return true;
 }
 
 void AssetManager::LoadQueue(LoadCallbacks callbacks) {
@@ -85,6 +92,14 @@ void AssetManager::LoadQueue(LoadCallbacks callbacks) {
     if (requests.empty() && _loads.size() == 1) {
         CompleteOldestLoad();
     }
+}
+
+void AssetManager::StartReload(const std::vector<AssetRequest>& requests) {
+    const auto joined = JoinAtlases(requests);
+    for (const AssetRequest& request : joined) {
+        _loader->Start(request);
+    }
+    _loads.push_back({.total = joined.size()});
 }
 
 void AssetManager::Update() {
@@ -133,12 +148,22 @@ void AssetManager::Store(LoadedAsset asset) {
         failed.Emit(*error);
         return;
     }
+    const Key key{asset.request.kind, asset.request.name};
     if (const auto* texture = std::get_if<TexturePtr>(&asset.content)) {
         _newPages.emplace_back((*texture)->Page());
     } else if (const auto* atlas = std::get_if<TextureAtlas>(&asset.content)) {
         _newPages.emplace_back(atlas->Page());
     }
-    const Key key{asset.request.kind, asset.request.name};
+    const bool isImage = key.first == AssetKind::Texture || key.first == AssetKind::Atlas;
+    // Started before the density last changed, it is loaded again at the density now set.
+    if (isImage && _pathForScale && asset.request.scaleFactor != _scaleFactor) {
+        std::vector<AssetRequest> queued = std::exchange(_queue, {});
+        if (EnqueueAgain(asset.request)) {
+            StartReload(std::exchange(_queue, std::move(queued)));
+        } else {
+            _queue = std::move(queued);
+        }
+    }
     std::unique_ptr<LoadedAsset>& slot = _assets[key];
     // A picture loaded again at another density shows in everything that holds it.
     if (slot && asset.request.repaints) {
