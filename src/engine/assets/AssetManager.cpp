@@ -67,7 +67,12 @@ bool AssetManager::EnqueueAgain(const AssetRequest& loaded) {
     if (path == loaded.path) {
         return false;
     }
-    std::erase_if(_queue, [&](const AssetRequest& old) { return old.name == loaded.name; });
+    const auto sameAsset = [&](const AssetRequest& old) {
+        // An atlas's image is queued under the atlas's name.
+        return old.name == loaded.name && (old.kind == loaded.kind || (loaded.kind == AssetKind::Atlas &&
+                                                                       old.kind == AssetKind::Texture));
+    };
+    std::erase_if(_queue, sameAsset);
     _queue.push_back({.kind = loaded.kind,
                       .path = path,
                       .name = loaded.name,
@@ -149,6 +154,11 @@ void AssetManager::Store(LoadedAsset asset) {
         return;
     }
     const Key key{asset.request.kind, asset.request.name};
+    const auto found = _assets.find(key);
+    // What was removed while it was being loaded again stays removed.
+    if (found == _assets.end() && asset.request.repaints) {
+        return;
+    }
     if (const auto* texture = std::get_if<TexturePtr>(&asset.content)) {
         _newPages.emplace_back((*texture)->Page());
     } else if (const auto* atlas = std::get_if<TextureAtlas>(&asset.content)) {
@@ -164,7 +174,7 @@ void AssetManager::Store(LoadedAsset asset) {
             _queue = std::move(queued);
         }
     }
-    std::unique_ptr<LoadedAsset>& slot = _assets[key];
+    std::unique_ptr<LoadedAsset>& slot = found != _assets.end() ? found->second : _assets[key];
     // A picture loaded again at another density shows in everything that holds it.
     if (slot && asset.request.repaints) {
         if (auto* older = std::get_if<TexturePtr>(&slot->content)) {

@@ -139,6 +139,29 @@ TEST_F(AssetLoading, AnImageStillLoadingWhenTheDensityChangesIsLoadedAgainAtTheN
     EXPECT_EQ(PixelAt(harness.Capture(), 2, 2), 0x00FF00U);
 }
 
+TEST_F(AssetLoading, LoadingAgainKeepsWhatWasRemovedMeanwhileAwayAndWhatElseIsQueuedUnderTheName) {
+    WriteDensities();
+    std::ofstream(folder.Path() / "scene.json") << R"({"a": 1})";
+    assets.SetScaleFactor(2);
+    assets.Enqueue("x2/ui.xml", "ui");
+    assets.Enqueue("x2/scene.png", "scene");
+    assets.LoadQueue({});
+    assets.FinishLoading();
+
+    assets.Enqueue("scene.json", "scene");
+    assets.SetScaleFactor(4);
+    assets.EnqueueLoadedImagesAgain([](std::string path) { return path.replace(0, 2, "x4"); });
+    assets.LoadQueue({});
+    assets.Remove(AssetKind::Atlas, "ui");
+    assets.FinishLoading();
+
+    EXPECT_FALSE(assets.HasTexture("icons/left"));
+    EXPECT_FALSE(assets.Has(AssetKind::Atlas, "ui"));
+    EXPECT_EQ(assets.GetTexture("scene")->Scale(), 4);
+    ASSERT_NE(assets.GetData("scene"), nullptr);
+    EXPECT_EQ(assets.GetData("scene")->at("a"), 1);
+}
+
 TEST_F(AssetLoading, BadFilesAreAnnouncedAndTheRestStillLoad) {
     std::vector<AssetError::Kind> errors;
     assets.failed.Connect([&](const AssetError& error) { errors.push_back(error.kind); });
