@@ -452,10 +452,10 @@ PixelSize ShrinkToFit(PixelSize size, PixelSize desktop) {
 
 PixelSize FirstWindowSize(const std::optional<PixelSize>& remembered, PixelSize desktop) {
     const PixelSize fitted = remembered ? ShrinkToFit(*remembered, desktop) : FitPortrait(desktop);
-    // From the shape itself, which shrinking has rounded.
-    return std::min(fitted.width, fitted.height) >= smallestReadableSide
-               ? fitted
-               : WithShorterSide(remembered.value_or(portraitRatio), smallestReadableSide);
+    // A window at least this wide and this tall holds a portrait screen of the smallest readable size,
+    // whatever its shape.
+    const PixelSize smallest = WithShorterSide(portraitRatio, smallestReadableSide);
+    return {std::max(fitted.width, smallest.width), std::max(fitted.height, smallest.height)};
 }
 
 PixelSize SmallestReadable(PixelSize screen) {
