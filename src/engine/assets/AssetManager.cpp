@@ -4,10 +4,14 @@
 #include "engine/textures/TexturePage.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 namespace engine {
 namespace {
+
+/// What a frame spends on pictures loaded again at another density; the rest waits for the next frame.
+constexpr std::chrono::milliseconds repaintBudget{4};
 
 AssetKind KindOf(const std::filesystem::path& path) {
     static const std::map<std::string, AssetKind> kinds{
@@ -119,6 +123,7 @@ void AssetManager::FinishLoading() {
 }
 
 void AssetManager::TakeResults(Waiting waiting) {
+    const auto started = std::chrono::steady_clock::now();
     while (!_loads.empty()) {
         Load& load = _loads.front();
         if (load.done == load.total) {
@@ -130,9 +135,17 @@ void AssetManager::TakeResults(Waiting waiting) {
         }
         const double progress = static_cast<double>(++load.done) / static_cast<double>(load.total);
         const auto onProgress = load.callbacks.onProgress;
-        Store(_loader->TakeNext());
+        LoadedAsset asset = _loader->TakeNext();
+        const bool repaints = asset.request.repaints;
+        Store(std::move(asset));
         if (onProgress) {
             onProgress(progress);
+        }
+        // Pictures loaded again for another density are swapped in over several frames, each of which has
+        // them uploaded as well.
+        if (waiting == Waiting::No && repaints &&
+            std::chrono::steady_clock::now() - started >= repaintBudget) {
+            return;
         }
     }
 }

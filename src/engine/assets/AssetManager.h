@@ -72,7 +72,8 @@ public:
     /// `FinishLoading`; one with nothing to do and nothing ahead of it completes inside this call.
     void LoadQueue(LoadCallbacks callbacks);
     [[nodiscard]] bool IsLoading() const { return !_loads.empty(); }
-    /// Takes in what the background has finished; the engine calls it every frame.
+    /// Takes in what the background has finished; the engine calls it every frame. Pictures loaded again at
+    /// another density take a few milliseconds of a call at most, and the rest wait for the next.
     void Update();
     /// Waits for every load, and for those that their callbacks start.
     void FinishLoading();
