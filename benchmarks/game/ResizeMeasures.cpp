@@ -5,7 +5,9 @@
 #include "game/Setups.h"
 #include "support/play/Player.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <optional>
 
 namespace bench {
@@ -16,8 +18,7 @@ using wickerlore::play::Player;
 
 constexpr const char* ordinaryFrameName = "income on the main screen: update and draw";
 using Sizes = std::array<platform::PixelSize, 2>;
-/// Two sizes of the screen's shape that take the same pictures, and two that take different ones, whose
-/// frame waits for all the pictures to load again.
+/// Two sizes of the screen's shape that take the same pictures, and two that take different ones.
 constexpr Sizes sameSet{{{640, 1136}, {576, 1023}}};
 constexpr Sizes otherSet{{{640, 1136}, {720, 1278}}};
 
@@ -38,6 +39,38 @@ void Frames(benchmark::State& state, std::optional<Sizes> sizes) {
     player.Quit();
 }
 
+/// As in the game, the pictures of the other set load in the background while frames go on: each iteration
+/// is the longest frame from a resize until they are all in.
+void FramesUntilReloaded(benchmark::State& state) {
+    Player player(Busy(), ScreenOptions());
+    player.SetDrawing(true);
+    player.Wait(1);
+    player.SetLoadsLag(true);
+    // Far more than a reload takes; only a fault would reach it.
+    constexpr int mostFrames = 3000;
+    std::size_t next = 1;
+    for (auto _ : state) {
+        std::chrono::duration<double> longest{0};
+        const auto frame = [&] {
+            const auto started = std::chrono::steady_clock::now();
+            player.Wait(Player::frameSeconds);
+            DisplayEngine().FinishDrawing();
+            longest =
+                std::max<std::chrono::duration<double>>(longest, std::chrono::steady_clock::now() - started);
+        };
+        const auto started = std::chrono::steady_clock::now();
+        player.Resize(otherSet[next]);
+        next = 1 - next;
+        longest = std::chrono::steady_clock::now() - started;
+        frame();
+        for (int count = 0; DisplayEngine().Assets().IsLoading() && count < mostFrames; ++count) {
+            frame();
+        }
+        state.SetIterationTime(longest.count());
+    }
+    player.Quit();
+}
+
 } // namespace
 
 std::vector<Measure> ResizeMeasures() {
@@ -46,9 +79,10 @@ std::vector<Measure> ResizeMeasures() {
         {.name = "the frame that follows a resize",
          .run = [](benchmark::State& state) { Frames(state, sameSet); },
          .floor = ordinaryFrameName},
-        {.name = "the frame that follows a resize to the other pictures",
-         .run = [](benchmark::State& state) { Frames(state, otherSet); },
-         .floor = ordinaryFrameName},
+        {.name = "the longest frame of a resize to the other pictures",
+         .run = FramesUntilReloaded,
+         .floor = ordinaryFrameName,
+         .manualTime = true},
     };
 }
 

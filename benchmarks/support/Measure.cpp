@@ -87,8 +87,12 @@ bool RunAndReport(const std::vector<Measure>& measures, int argc, char** argv) {
         benchmark::internal::Benchmark* registered =
             benchmark::RegisterBenchmark(measure.name.c_str(), measure.run)
                 ->Unit(benchmark::kMillisecond)
-                ->UseRealTime()
                 ->Repetitions(rounds);
+        if (measure.manualTime) {
+            registered->UseManualTime();
+        } else {
+            registered->UseRealTime();
+        }
         if (measure.iterations) {
             registered->Iterations(*measure.iterations);
         } else {

@@ -27,6 +27,8 @@ struct Measure {
     /// Each round runs exactly this many iterations, for rows whose frames must be the same stretch of play
     /// to compare. Otherwise a round runs as many as fill its time.
     std::optional<int> iterations;
+    /// Each iteration gives its own time through `SetIterationTime`, as for the longest of several frames.
+    bool manualTime = false;
 };
 
 /// Runs the measures in interleaved rounds and prints their medians. Tells whether all met their targets.

@@ -50,7 +50,7 @@ std::string Report() {
 
 void ShowAdvancedStats() {
     const auto layer = App::Stage().Add<engine::Sprite>();
-    layer->SetScale(App::Metrics().scaleUpFactor);
+    App::ScaleForScreen(layer);
     layer->SetTouchable(false);
     layer->Add<engine::Quad>(boxSide, boxSide, engine::black)->SetAlpha(0.5);
     const auto field = Text::CreateTextField({.text = Report(),

@@ -27,6 +27,8 @@ struct Services {
     engine::Juggler juggler;
     std::shared_ptr<engine::Sprite> stageLayer;
     std::shared_ptr<engine::Sprite> popUpsLayer;
+    /// The layers scaled for the screen, which follow it when the window's size changes.
+    std::vector<std::weak_ptr<engine::DisplayObject>> screenLayers;
 };
 
 Services& Shared() {
@@ -35,7 +37,7 @@ Services& Shared() {
 
 std::shared_ptr<engine::Sprite> AddLayer() {
     auto layer = Stage().Add<engine::Sprite>();
-    layer->SetScale(Metrics().scaleUpFactor);
+    ScaleForScreen(layer);
     return layer;
 }
 
@@ -120,6 +122,11 @@ void StartRendering() {
     DisplayEngine().Start();
 }
 
+void ScaleForScreen(const std::shared_ptr<engine::DisplayObject>& layer) {
+    layer->SetScale(Metrics().scaleUpFactor);
+    Shared().screenLayers.emplace_back(layer);
+}
+
 void FollowWindowSize() {
     Services& services = Shared();
     const double oldFactor = services.metrics.scaleUpFactor;
@@ -128,12 +135,15 @@ void FollowWindowSize() {
     services.metrics = ScreenSizer::Resize(services.metrics, size.width, size.height, services.profile);
     const double newFactor = services.metrics.scaleUpFactor;
     DisplayEngine().OnResize();
-    // The layers of the stage that were scaled for the screen: the two of the game, and any of the debug box
-    // or a video.
-    for (const auto& layer : Stage().Children()) {
-        if (layer->ScaleX() == oldFactor && layer->ScaleY() == oldFactor) {
-            layer->SetScale(newFactor);
-        }
+    // A layer that is scaled otherwise for the moment, as in a tween, keeps its part of the screen's scale.
+    std::erase_if(services.screenLayers, [](const auto& layer) { return layer.expired(); });
+    for (const auto& held : services.screenLayers) {
+        const auto layer = held.lock();
+        const auto follow = [&](double scale) {
+            return scale == oldFactor ? newFactor : scale * newFactor / oldFactor;
+        };
+        layer->SetScaleX(follow(layer->ScaleX()));
+        layer->SetScaleY(follow(layer->ScaleY()));
     }
     Text::SetPixelsPerUnit(newFactor);
     if (services.metrics.contentFolder != oldFolder) {

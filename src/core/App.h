@@ -57,6 +57,9 @@ void Attach(platform::Device& device, const LaunchSettings& settings);
 /// Makes the named theme, or the default one for an unknown name, current and colours the stage with it.
 void SetCurrentTheme(std::string_view name);
 
+/// Scales `layer` from units to the screen's pixels, now and whenever the window's size changes.
+void ScaleForScreen(const std::shared_ptr<engine::DisplayObject>& layer);
+
 /// Draws the same screen at the window's new size: the layers, the text and everything measured in pixels
 /// follow it, and nothing of the game's state changes.
 void FollowWindowSize();

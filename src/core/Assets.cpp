@@ -144,8 +144,9 @@ void ReportError(const engine::AssetError& error) {
 void FollowContentScale(std::string_view oldFolder) {
     engine::AssetManager& manager = Manager();
     manager.SetScaleFactor(App::Metrics().contentScale);
-    const std::string& newFolder = App::Metrics().contentFolder;
-    manager.EnqueueLoadedImagesAgain([&](const std::string& path) {
+    // Kept by the manager for the images still loading: it holds its own copies of both folders.
+    manager.EnqueueLoadedImagesAgain([oldFolder = std::string(oldFolder),
+                                      newFolder = App::Metrics().contentFolder](const std::string& path) {
         std::string moved = path;
         for (const std::string_view root : {"images/packed/", "images/unpacked/"}) {
             const std::string from = std::string(root).append(oldFolder);

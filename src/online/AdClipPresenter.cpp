@@ -9,7 +9,7 @@ namespace wickerlore {
 
 void AdClipPresenter::Open(double lengthSeconds, std::function<void()> onCloseTapped) {
     const auto clip = App::DisplayEngine().NativeLayer().Add<AdClip>(lengthSeconds, std::move(onCloseTapped));
-    clip->SetScale(App::Metrics().scaleUpFactor);
+    App::ScaleForScreen(clip);
     _clip = clip;
 }
 

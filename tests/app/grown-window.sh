@@ -24,28 +24,33 @@ greeted() {
     shows_whole button
 }
 
-# grows_sharp W H: a window grown from the smallest size to W by H holds as much fine detail as one started so.
+# grows_sharp W H: a window grown from the smallest size to W by H holds as much fine detail as one started so,
+# within 30 seconds of its growing.
 grows_sharp() {
     local grown started
     screen=(320 569)
     gifts=(100 326)
-    greeted --size "${screen[0]}x${screen[1]}"
-    xdotool windowsize "$window" "$1" "$2"
-    becomes "$1" "$2"
-    # Scaled at once, and drawn anew at the window's pixels once the size has settled.
-    sleep 2
-    shows_whole button
-    grown=$(detail)
-    close_game
-
     greeted --size "$1x$2"
     sleep 2
     shows_whole button
     started=$(detail)
     close_game
 
-    awk -v grown="$grown" -v started="$started" 'BEGIN { exit !(grown > 0.85 * started && grown < 1.15 * started) }' ||
-        fail "Grown to $1x$2, the window holds $grown of fine detail, one started at that size $started."
+    greeted --size "${screen[0]}x${screen[1]}"
+    xdotool windowsize "$window" "$1" "$2"
+    becomes "$1" "$2"
+    # Scaled at once, and drawn anew at the window's pixels once the size has settled and the pictures are in.
+    SECONDS=0
+    while true; do
+        shows_whole button
+        grown=$(detail)
+        ! awk -v grown="$grown" -v started="$started" \
+            'BEGIN { exit !(grown > 0.85 * started && grown < 1.15 * started) }' || break
+        [ $SECONDS -lt 30 ] ||
+            fail "Grown to $1x$2, the window holds $grown of fine detail, one started at that size $started."
+        sleep 0.5
+    done
+    close_game
 }
 
 # A maximised window's shape, whose screen takes the same pictures as the smallest; and one whose screen takes

@@ -41,8 +41,8 @@ start_window_manager
 open_game
 xdotool windowsize "$window" 700 900
 becomes 700 900
-# A player takes longer than the game's next frame, in which it hears of the size, before maximising.
-sleep 1
+# A player sees the window drawn at its size before maximising it.
+shows_whole
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
 becomes
 in_state maximised

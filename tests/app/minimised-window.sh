@@ -22,8 +22,17 @@ cpu_ticks() {
 start_window_manager
 open_game --size "${screen[0]}x${screen[1]}"
 shows_whole button
+touch "$scratch/before-minimising"
 xdotool windowminimize --sync "$window"
 minimised_at=$(date +%s)
+# The save written at minimising holds the seconds played until then.
+SECONDS=0
+until [ -n "$(find "$scratch/data" -type f -newer "$scratch/before-minimising" -print -quit)" ] &&
+    [ -n "$(played)" ]; do
+    [ $SECONDS -lt 30 ] || fail "Minimising wrote no save."
+    sleep 0.2
+done
+played_before=$(played)
 
 sleep 1
 ticks=$(cpu_ticks)
@@ -36,6 +45,6 @@ wmctrl -i -a "$window"
 shows_whole button
 away=$(($(date +%s) - minimised_at))
 close_game
-# The seconds before minimising count as well.
-[ "$(played)" -ge $((away - 1)) ] || fail "Minimised for $away seconds, the game counted $(played) seconds of play."
+[ "$(played)" -ge $((played_before + away - 1)) ] ||
+    fail "Minimised for $away seconds after $played_before of play, the game counted $(played) seconds of play."
 [ ! -s "$scratch/errors" ] || fail "The game wrote to stderr: $(cat "$scratch/errors")"

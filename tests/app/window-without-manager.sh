@@ -32,4 +32,13 @@ open_game
 [ "${WIDTH}x$HEIGHT" = 423x569 ] || fail "The window opens at ${WIDTH}x$HEIGHT."
 close_game
 remembers '{"fullScreen":false,"height":569,"maximised":false,"width":423}'
+
+# The same size left in a frame: the portrait screen inside, not the window, is what must stay readable.
+echo '{"fullScreen":false,"height":900,"maximised":false,"width":700}' >"$memory"
+open_game
+[ "${WIDTH}x$HEIGHT" = 423x569 ] || fail "The window left in a frame opens at ${WIDTH}x$HEIGHT."
+screen=(320 569)
+shows_whole
+close_game
+remembers '{"fullScreen":false,"height":569,"maximised":false,"width":423}'
 [ ! -s "$scratch/errors" ] || fail "The game wrote to stderr: $(cat "$scratch/errors")"

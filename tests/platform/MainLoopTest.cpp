@@ -337,8 +337,11 @@ TEST(SdlWindow, TheFirstWindowIsNeverBelowTheSmallestReadableSize) {
              Case{std::nullopt, {1024, 600}, {320, 569}},
              Case{PixelSize{700, 900}, {1600, 1200}, {700, 900}},
              Case{PixelSize{320, 569}, {1024, 600}, {320, 569}},
-             Case{PixelSize{1900, 569}, {1024, 600}, {1069, 320}},
-             Case{PixelSize{160, 160}, {1600, 1200}, {320, 320}},
+             // The portrait screen inside is what must stay readable, not the window's shorter side.
+             Case{PixelSize{700, 900}, {1024, 600}, {423, 569}},
+             Case{PixelSize{1900, 569}, {1024, 600}, {1024, 569}},
+             Case{PixelSize{3200, 1000}, {1600, 1200}, {1600, 569}},
+             Case{PixelSize{160, 160}, {1600, 1200}, {320, 569}},
          }) {
         EXPECT_EQ(FirstWindowSize(remembered, desktop), first)
             << desktop.width << "x" << desktop.height << " " << first.width;

@@ -66,6 +66,20 @@ TEST(Lifecycle, AMinimisedHourPaysAsAnHourOnScreenOnceAndAMinimisedMomentNothing
     EXPECT_NEAR(player.Money(), money, 5 * perSecond);
 }
 
+TEST(Lifecycle, AResizeRescalesTheScreensLayersThoughOneIsScaledOtherwiseForTheMoment) {
+    Player player(ReturningPlayer());
+    player.Wait(1);
+    const double before = App::Metrics().scaleUpFactor;
+    // As in the middle of a tween.
+    App::StageLayer().SetScale(before * 1.25);
+    player.Resize({1280, 2272});
+    const double after = App::Metrics().scaleUpFactor;
+    ASSERT_NE(after, before);
+    EXPECT_DOUBLE_EQ(App::StageLayer().ScaleX(), after * 1.25);
+    EXPECT_DOUBLE_EQ(App::StageLayer().ScaleY(), after * 1.25);
+    EXPECT_EQ(App::PopUpsLayer().ScaleX(), after);
+}
+
 TEST(Lifecycle, AResizeDrawsAtTheNewSizeAndKeepsThePopUpTheScrollAndEveryPlace) {
     UserStructure save = ReturningPlayer();
     save.appVars.lastRateUsRequestTimestamp = startOfPlay;

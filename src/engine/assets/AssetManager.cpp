@@ -4,10 +4,14 @@
 #include "engine/textures/TexturePage.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 namespace engine {
 namespace {
+
+/// What a frame spends on pictures loaded again at another density; the rest waits for the next frame.
+constexpr std::chrono::milliseconds repaintBudget{4};
 
 AssetKind KindOf(const std::filesystem::path& path) {
     static const std::map<std::string, AssetKind> kinds{
@@ -53,27 +57,39 @@ void AssetManager::Enqueue(const std::string& path, const std::string& name) {
     _queue.push_back({.kind = kind, .path = path, .name = name, .scaleFactor = _scaleFactor});
 }
 
-void AssetManager::EnqueueLoadedImagesAgain(const std::function<std::string(const std::string&)>& pathFor) {
+void AssetManager::EnqueueLoadedImagesAgain(std::function<std::string(const std::string&)> pathFor) {
+    _pathForScale = std::move(pathFor);
     for (const auto& [key, asset] : _assets) {
-        const AssetRequest& loaded = asset->request;
-        if ((key.first != AssetKind::Texture && key.first != AssetKind::Atlas) ||
-            pathFor(loaded.path) == loaded.path) {
-            continue;
+        if (key.first == AssetKind::Texture || key.first == AssetKind::Atlas) {
+            EnqueueAgain(asset->request);
         }
-        std::erase_if(_queue, [&](const AssetRequest& old) { return old.name == loaded.name; });
-        _queue.push_back({.kind = loaded.kind,
-                          .path = pathFor(loaded.path),
+    }
+}
+
+bool AssetManager::EnqueueAgain(const AssetRequest& loaded) {
+    const std::string path = _pathForScale(loaded.path);
+    if (path == loaded.path) {
+        return false;
+    }
+    const auto sameAsset = [&](const AssetRequest& old) {
+        // An atlas's image is queued under the atlas's name.
+        return old.name == loaded.name && (old.kind == loaded.kind || (loaded.kind == AssetKind::Atlas &&
+                                                                       old.kind == AssetKind::Texture));
+    };
+    std::erase_if(_queue, sameAsset);
+    _queue.push_back({.kind = loaded.kind,
+                      .path = path,
+                      .name = loaded.name,
+                      .scaleFactor = _scaleFactor,
+                      .repaints = true});
+    if (loaded.kind == AssetKind::Atlas) {
+        _queue.push_back({.kind = AssetKind::Texture,
+                          .path = _pathForScale(loaded.imagePath),
                           .name = loaded.name,
                           .scaleFactor = _scaleFactor,
                           .repaints = true});
-        if (key.first == AssetKind::Atlas) {
-            _queue.push_back({.kind = AssetKind::Texture,
-                              .path = pathFor(loaded.imagePath),
-                              .name = loaded.name,
-                              .scaleFactor = _scaleFactor,
-                              .repaints = true});
-        }
     }
+    return true;
 }
 
 void AssetManager::LoadQueue(LoadCallbacks callbacks) {
@@ -85,6 +101,14 @@ void AssetManager::LoadQueue(LoadCallbacks callbacks) {
     if (requests.empty() && _loads.size() == 1) {
         CompleteOldestLoad();
     }
+}
+
+void AssetManager::StartReload(const std::vector<AssetRequest>& requests) {
+    const auto joined = JoinAtlases(requests);
+    for (const AssetRequest& request : joined) {
+        _loader->Start(request);
+    }
+    _loads.push_back({.total = joined.size()});
 }
 
 void AssetManager::Update() {
@@ -99,6 +123,7 @@ void AssetManager::FinishLoading() {
 }
 
 void AssetManager::TakeResults(Waiting waiting) {
+    const auto started = std::chrono::steady_clock::now();
     while (!_loads.empty()) {
         Load& load = _loads.front();
         if (load.done == load.total) {
@@ -110,9 +135,17 @@ void AssetManager::TakeResults(Waiting waiting) {
         }
         const double progress = static_cast<double>(++load.done) / static_cast<double>(load.total);
         const auto onProgress = load.callbacks.onProgress;
-        Store(_loader->TakeNext());
+        LoadedAsset asset = _loader->TakeNext();
+        const bool repaints = asset.request.repaints;
+        Store(std::move(asset));
         if (onProgress) {
             onProgress(progress);
+        }
+        // Pictures loaded again for another density are swapped in over several frames, each of which has
+        // them uploaded as well.
+        if (waiting == Waiting::No && repaints &&
+            std::chrono::steady_clock::now() - started >= repaintBudget) {
+            return;
         }
     }
 }
@@ -133,13 +166,28 @@ void AssetManager::Store(LoadedAsset asset) {
         failed.Emit(*error);
         return;
     }
+    const Key key{asset.request.kind, asset.request.name};
+    const auto found = _assets.find(key);
+    // What was removed while it was being loaded again stays removed.
+    if (found == _assets.end() && asset.request.repaints) {
+        return;
+    }
     if (const auto* texture = std::get_if<TexturePtr>(&asset.content)) {
         _newPages.emplace_back((*texture)->Page());
     } else if (const auto* atlas = std::get_if<TextureAtlas>(&asset.content)) {
         _newPages.emplace_back(atlas->Page());
     }
-    const Key key{asset.request.kind, asset.request.name};
-    std::unique_ptr<LoadedAsset>& slot = _assets[key];
+    const bool isImage = key.first == AssetKind::Texture || key.first == AssetKind::Atlas;
+    // Started before the density last changed, it is loaded again at the density now set.
+    if (isImage && _pathForScale && asset.request.scaleFactor != _scaleFactor) {
+        std::vector<AssetRequest> queued = std::exchange(_queue, {});
+        if (EnqueueAgain(asset.request)) {
+            StartReload(std::exchange(_queue, std::move(queued)));
+        } else {
+            _queue = std::move(queued);
+        }
+    }
+    std::unique_ptr<LoadedAsset>& slot = found != _assets.end() ? found->second : _assets[key];
     // A picture loaded again at another density shows in everything that holds it.
     if (slot && asset.request.repaints) {
         if (auto* older = std::get_if<TexturePtr>(&slot->content)) {

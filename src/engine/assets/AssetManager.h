@@ -58,8 +58,9 @@ public:
     void SetScaleFactor(double scaleFactor) { _scaleFactor = scaleFactor; }
     /// Enqueues every loaded image and atlas again, from the file that `pathFor` gives for its own, at the
     /// scale factor now set; those for which it gives their own file stay as they are. The textures already
-    /// handed out show the new pixels once they are loaded.
-    void EnqueueLoadedImagesAgain(const std::function<std::string(const std::string&)>& pathFor);
+    /// handed out show the new pixels once they are loaded, and so do the images that were still loading at
+    /// the density before: `pathFor` is kept for them.
+    void EnqueueLoadedImagesAgain(std::function<std::string(const std::string&)> pathFor);
     /// Whether textures that were handed out have shown other pixels since the last call.
     [[nodiscard]] bool TakeRepainted() { return std::exchange(_repainted, false); }
 
@@ -71,7 +72,8 @@ public:
     /// `FinishLoading`; one with nothing to do and nothing ahead of it completes inside this call.
     void LoadQueue(LoadCallbacks callbacks);
     [[nodiscard]] bool IsLoading() const { return !_loads.empty(); }
-    /// Takes in what the background has finished; the engine calls it every frame.
+    /// Takes in what the background has finished; the engine calls it every frame. Pictures loaded again at
+    /// another density take a few milliseconds of a call at most, and the rest wait for the next.
     void Update();
     /// Waits for every load, and for those that their callbacks start.
     void FinishLoading();
@@ -120,6 +122,10 @@ private:
 
     void TakeResults(Waiting waiting);
     void CompleteOldestLoad();
+    /// Enqueues what `loaded` asked for at the density now set; false where it has no other file.
+    bool EnqueueAgain(const AssetRequest& loaded);
+    /// Starts `requests` as a load of its own, with nothing to call.
+    void StartReload(const std::vector<AssetRequest>& requests);
     void Store(LoadedAsset asset);
     [[nodiscard]] const LoadedAsset* Find(AssetKind kind, std::string_view name) const;
     [[nodiscard]] TexturePtr FindTexture(std::string_view name) const;
@@ -128,6 +134,7 @@ private:
 
     std::unique_ptr<AssetLoader> _loader;
     double _scaleFactor = 1;
+    std::function<std::string(const std::string&)> _pathForScale;
     std::vector<AssetRequest> _queue;
     std::deque<Load> _loads;
     std::map<Key, std::unique_ptr<LoadedAsset>> _assets;

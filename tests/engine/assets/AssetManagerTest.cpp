@@ -27,6 +27,25 @@ struct AssetLoading : testing::Test {
         return harness.Device().Get().images.EncodePng(bitmap).value();
     }
 
+    /// The same two pictures at two densities, told apart by their colours: red and blue at x2, green and
+    /// yellow at x4.
+    void WriteDensities() {
+        const auto write = [&](const std::string& set, int scale, Rgb left, Rgb right) {
+            std::filesystem::create_directories(folder.Path() / set);
+            const auto bitmap = MakeBitmap(
+                8 * scale, 4 * scale, [&](int x, int) { return Rgba::From(x < 4 * scale ? left : right); });
+            const std::string png = harness.Device().Get().images.EncodePng(bitmap).value();
+            std::ofstream(folder.Path() / set / "ui.png", std::ios::binary) << png;
+            std::ofstream(folder.Path() / set / "scene.png", std::ios::binary) << png;
+            std::ofstream(folder.Path() / set / "ui.xml") << fmt::format(
+                R"(<TextureAtlas imagePath="ui.png"><SubTexture name="icons/left" x="0" y="0" width="{0}"
+                   height="{0}"/><SubTexture name="icons/right" x="{0}" y="0" width="{0}" height="{0}"/></TextureAtlas>)",
+                4 * scale);
+        };
+        write("x2", 2, 0xFF0000, 0x0000FF);
+        write("x4", 4, 0x00FF00, 0xFFFF00);
+    }
+
     platform::headless::TemporaryFolder folder;
     EngineHarness harness{32, 32, folder.Path()};
     AssetManager& assets = harness.GetEngine().Assets();
@@ -64,21 +83,7 @@ TEST_F(AssetLoading, AnAtlasGivesScaledAndTrimmedRegionsThatSurviveRemovalAndALo
 }
 
 TEST_F(AssetLoading, LoadedAgainAtAnotherDensityTheTexturesInUseShowTheNewPicturesAtTheirOldSize) {
-    // The same two pictures at two densities, told apart by their colours.
-    const auto write = [&](const std::string& set, int scale, Rgb left, Rgb right) {
-        std::filesystem::create_directories(folder.Path() / set);
-        const auto bitmap = MakeBitmap(8 * scale, 4 * scale,
-                                       [&](int x, int) { return Rgba::From(x < 4 * scale ? left : right); });
-        const std::string png = harness.Device().Get().images.EncodePng(bitmap).value();
-        std::ofstream(folder.Path() / set / "ui.png", std::ios::binary) << png;
-        std::ofstream(folder.Path() / set / "scene.png", std::ios::binary) << png;
-        std::ofstream(folder.Path() / set / "ui.xml") << fmt::format(
-            R"(<TextureAtlas imagePath="ui.png"><SubTexture name="icons/left" x="0" y="0" width="{0}"
-               height="{0}"/><SubTexture name="icons/right" x="{0}" y="0" width="{0}" height="{0}"/></TextureAtlas>)",
-            4 * scale);
-    };
-    write("x2", 2, 0xFF0000, 0x0000FF);
-    write("x4", 4, 0x00FF00, 0xFFFF00);
+    WriteDensities();
     assets.SetScaleFactor(2);
     assets.Enqueue("x2/ui.xml", "ui");
     assets.Enqueue("x2/scene.png", "scene");
@@ -106,6 +111,55 @@ TEST_F(AssetLoading, LoadedAgainAtAnotherDensityTheTexturesInUseShowTheNewPictur
     EXPECT_EQ(scene->Width(), 8);
     EXPECT_EQ(image->Width(), 16);
     EXPECT_EQ(PixelAt(harness.Capture(), 2, 2), 0xFFFF00U);
+}
+
+TEST_F(AssetLoading, AnImageStillLoadingWhenTheDensityChangesIsLoadedAgainAtTheNewOne) {
+    WriteDensities();
+    const auto toX4 = [](std::string path) { return path.replace(0, 2, "x4"); };
+    assets.SetScaleFactor(2);
+    assets.Enqueue("x2/ui.xml", "ui");
+    assets.LoadQueue({});
+    assets.FinishLoading();
+    assets.Enqueue("x2/scene.png", "scene");
+    bool sceneLoaded = false;
+    assets.LoadQueue({[&] { sceneLoaded = true; }});
+
+    assets.SetScaleFactor(4);
+    assets.EnqueueLoadedImagesAgain(toX4);
+    assets.LoadQueue({});
+    assets.FinishLoading();
+
+    EXPECT_TRUE(sceneLoaded);
+    const TexturePtr scene = assets.GetTexture("scene");
+    EXPECT_EQ(scene->Scale(), 4);
+    EXPECT_EQ(scene->Width(), 8);
+    const auto image = harness.GetStage().Add<Image>(scene);
+    image->SetScale(4);
+    harness.Advance();
+    EXPECT_EQ(PixelAt(harness.Capture(), 2, 2), 0x00FF00U);
+}
+
+TEST_F(AssetLoading, LoadingAgainKeepsWhatWasRemovedMeanwhileAwayAndWhatElseIsQueuedUnderTheName) {
+    WriteDensities();
+    std::ofstream(folder.Path() / "scene.json") << R"({"a": 1})";
+    assets.SetScaleFactor(2);
+    assets.Enqueue("x2/ui.xml", "ui");
+    assets.Enqueue("x2/scene.png", "scene");
+    assets.LoadQueue({});
+    assets.FinishLoading();
+
+    assets.Enqueue("scene.json", "scene");
+    assets.SetScaleFactor(4);
+    assets.EnqueueLoadedImagesAgain([](std::string path) { return path.replace(0, 2, "x4"); });
+    assets.LoadQueue({});
+    assets.Remove(AssetKind::Atlas, "ui");
+    assets.FinishLoading();
+
+    EXPECT_FALSE(assets.HasTexture("icons/left"));
+    EXPECT_FALSE(assets.Has(AssetKind::Atlas, "ui"));
+    EXPECT_EQ(assets.GetTexture("scene")->Scale(), 4);
+    ASSERT_NE(assets.GetData("scene"), nullptr);
+    EXPECT_EQ(assets.GetData("scene")->at("a"), 1);
 }
 
 TEST_F(AssetLoading, BadFilesAreAnnouncedAndTheRestStillLoad) {

@@ -218,9 +218,13 @@ SdlWindow::SdlWindow(const WindowOptions& options)
     const PixelSize framed = FramedSize(options);
     _windowedSize = framed;
     _isMaximised = _startsMaximised;
-    // A game that starts in a full screen has its screen made for that, so that it is sharp where it is shown
-    // most, and smaller in the frame.
-    const PixelSize asked = _startsFullScreen ? ToSize(Letterbox(framed, DisplaySize()).Picture()) : framed;
+    // A game that starts in a full screen or maximised has its screen made for that, so that it is sharp
+    // where it is shown most, and smaller in the frame.
+    const PixelSize usable = UsableDesktop();
+    const PixelSize maximised{usable.width, std::max(1, usable.height - roomForTitleBar)};
+    const PixelSize asked = _startsFullScreen  ? ToSize(Letterbox(framed, DisplaySize()).Picture())
+                            : _startsMaximised ? ToSize(Letterbox(framed, maximised).Picture())
+                                               : framed;
     _handles->window.reset(SDL_CreateWindow(
         options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, asked.width, asked.height,
         SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
@@ -448,10 +452,10 @@ PixelSize ShrinkToFit(PixelSize size, PixelSize desktop) {
 
 PixelSize FirstWindowSize(const std::optional<PixelSize>& remembered, PixelSize desktop) {
     const PixelSize fitted = remembered ? ShrinkToFit(*remembered, desktop) : FitPortrait(desktop);
-    // From the shape itself, which shrinking has rounded.
-    return std::min(fitted.width, fitted.height) >= smallestReadableSide
-               ? fitted
-               : WithShorterSide(remembered.value_or(portraitRatio), smallestReadableSide);
+    // A window at least this wide and this tall holds a portrait screen of the smallest readable size,
+    // whatever its shape.
+    const PixelSize smallest = WithShorterSide(portraitRatio, smallestReadableSide);
+    return {std::max(fitted.width, smallest.width), std::max(fitted.height, smallest.height)};
 }
 
 PixelSize SmallestReadable(PixelSize screen) {

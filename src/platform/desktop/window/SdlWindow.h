@@ -116,7 +116,8 @@ private:
 [[nodiscard]] PixelSize ShrinkToFit(PixelSize size, PixelSize desktop);
 
 /// The first window's size: `remembered` shrunk to fit `desktop`, or else the largest 9:16 one that fits, and
-/// never below the smallest readable size, even on a desktop too small for that and a title bar.
+/// never so small that the portrait screen inside is below the smallest readable size, even on a desktop too
+/// small for that and a title bar.
 [[nodiscard]] PixelSize FirstWindowSize(const std::optional<PixelSize>& remembered, PixelSize desktop);
 
 /// The smallest picture of `screen` whose text is still readable, in the screen's shape.
