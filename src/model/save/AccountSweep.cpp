@@ -55,8 +55,8 @@ bool IsIdentifier(std::string_view text) {
     return Strings::IsCode(text, longestIdentifier);
 }
 
-/// The log-in form takes an address with a space in it, and the account holds it so: emptying one would log the
-/// player out. Control characters no form gives.
+/// The log-in form takes an address with a space in it, and the account holds it so: emptying one would log
+/// the player out. Control characters no form gives.
 bool IsEmailAddress(std::string_view text) {
     const std::size_t at = text.rfind('@');
     return text.size() <= longestEmailAddress && at != text.npos && at > 0 && at + 1 < text.size() &&
