@@ -188,8 +188,8 @@ std::vector<Measure> MomentMeasures() {
 }
 
 void ReportMomentsOnOneThread() {
-    const std::string filter = fmt::format("--benchmark_filter=^({}|{}|{}|{}|{})$", floorName, openingName,
-                                           endingName, sceneChangeName, buyingName);
+    const std::string filter = fmt::format("--benchmark_filter=^({}|{}|{}|{}|{})(/|$)", floorName,
+                                           openingName, endingName, sceneChangeName, buyingName);
     const std::string program = "/proc/self/exe";
     std::vector<std::string> arguments{program, std::string(forInformationArgument), filter};
     std::vector<std::string> environment{"LP_NUM_THREADS=0"};
