@@ -8,11 +8,6 @@
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/window.sh"
 build=$1
-memory="$scratch/config/wickerlore/window.json"
-
-remembers() {
-    [ "$(cat "$memory")" = "$1" ] || fail "The window is remembered as $(cat "$memory"), not $1."
-}
 
 # in_state maximised|full|framed: waits until the window manager says so of the window.
 in_state() {

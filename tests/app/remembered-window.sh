@@ -8,12 +8,6 @@
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/window.sh"
 build=$1
-memory="$scratch/config/wickerlore/window.json"
-
-# remembers JSON: the file holds that.
-remembers() {
-    [ "$(cat "$memory")" = "$1" ] || fail "The window is remembered as $(cat "$memory"), not $1."
-}
 
 start_window_manager
 

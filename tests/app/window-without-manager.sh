@@ -7,11 +7,6 @@
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/window.sh"
 build=$1
-memory="$scratch/config/wickerlore/window.json"
-
-remembers() {
-    [ "$(cat "$memory")" = "$1" ] || fail "The window is remembered as $(cat "$memory"), not $1."
-}
 
 open_game
 [ "${WIDTH}x$HEIGHT" = 320x569 ] || fail "The first window on a 1024x600 display is ${WIDTH}x$HEIGHT."

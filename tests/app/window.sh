@@ -150,8 +150,16 @@ becomes() {
     done
 }
 
+# Where a game that `open_game` started remembers its window.
+memory="$scratch/config/wickerlore/window.json"
+
+# remembers JSON: the file holds that.
+remembers() {
+    [ "$(cat "$memory")" = "$1" ] || fail "The window is remembered as $(cat "$memory"), not $1."
+}
+
 # open_game OPTION...: starts the game in a window and waits for it to show, with its stderr in `errors`. It
-# remembers its window in the scratch folder.
+# remembers its window in `memory`.
 open_game() {
     cd /
     SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$scratch/config" "$build/bin/wickerlore" \
