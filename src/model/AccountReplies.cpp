@@ -86,17 +86,12 @@ constexpr std::array keysNotRequired = std::to_array<std::string_view>(
      "highestMilestoneReached", "expansionsUnlocked", "locale", "appVersion", "aliensEncountered",
      "analyticsReferrer", "sharedContentViews"});
 
-bool IsFlag(const Json& value) {
-    return value.is_boolean() || value == 0 || value == 1 || value == "0" || value == "1" ||
-           value == "true" || value == "false";
-}
-
 /// Whether the reader takes `value` for a field like `field`, rather than putting the field's default in its
 /// place.
 class TypeCheck {
 public:
     static bool Takes(const Json& value, double /*field*/) { return SafeJson::AsNumber(value).has_value(); }
-    static bool Takes(const Json& value, bool /*field*/) { return IsFlag(value); }
+    static bool Takes(const Json& value, bool /*field*/) { return SafeJson::AsFlag(value).has_value(); }
     static bool Takes(const Json& value, const std::string& /*field*/) { return value.is_string(); }
 
     template <typename T>
@@ -116,7 +111,7 @@ public:
         return value.is_null() || Takes(value, field);
     }
     static bool Takes(const Json& value, bool /*field*/, SavedKeys::AsDigit /*form*/) {
-        return IsFlag(value);
+        return SafeJson::AsFlag(value).has_value();
     }
 };
 

@@ -97,7 +97,7 @@ public:
 
     /// The format is loosely typed: a flag may be written as 0 or 1, and either kind as a text.
     bool Read(Json& value, bool& flag) {
-        const auto read = ReadFlag(value);
+        const auto read = SafeJson::AsFlag(value);
         return read && Assign(flag, *read);
     }
     /// A text of digits reads as the number that it spells.
@@ -301,7 +301,7 @@ private:
         }
 
         void operator()(const char* key, bool& field, SavedKeys::AsDigit) {
-            field = ReadFlag(Take(_object, key)).value_or(false);
+            field = SafeJson::AsFlag(Take(_object, key)).value_or(false);
         }
 
         void operator()(const char* key, auto& field, SavedKeys::BlankWhenNone) {
@@ -327,19 +327,6 @@ private:
         JsonPlace& _place;
         Record& _record;
     };
-
-    static std::optional<bool> ReadFlag(const Json& value) {
-        if (value.is_boolean()) {
-            return value.get<bool>();
-        }
-        if (value == 0 || value == 1 || value == "0" || value == "1") {
-            return value == 1 || value == "1";
-        }
-        if (value == "true" || value == "false") {
-            return value == "true";
-        }
-        return std::nullopt;
-    }
 
     static std::optional<ReachedTitles::Range> ReadTitles(const Json& entry) {
         if (entry.is_string()) {

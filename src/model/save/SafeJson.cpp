@@ -339,4 +339,17 @@ std::optional<double> AsNumber(const Json& value) {
     return value.is_string() ? Maths::ParseNumber(value.get_ref<const std::string&>()) : std::nullopt;
 }
 
+std::optional<bool> AsFlag(const Json& value) {
+    if (value.is_boolean()) {
+        return value.get<bool>();
+    }
+    if (value == 0 || value == 1 || value == "0" || value == "1") {
+        return value == 1 || value == "1";
+    }
+    if (value == "true" || value == "false") {
+        return value == "true";
+    }
+    return std::nullopt;
+}
+
 } // namespace wickerlore::SafeJson

@@ -50,4 +50,7 @@ inline constexpr int maxDepth = 64;
 /// The number in a number or a text; none for any other value.
 [[nodiscard]] std::optional<double> AsNumber(const nlohmann::json& value);
 
+/// The flag in a flag, in 0 or 1, or in a text of either or of "true" or "false"; none for any other value.
+[[nodiscard]] std::optional<bool> AsFlag(const nlohmann::json& value);
+
 } // namespace wickerlore::SafeJson
