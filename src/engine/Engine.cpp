@@ -8,11 +8,14 @@
 
 #include <GLES3/gl3.h>
 
+#include <chrono>
 #include <cmath>
 
 namespace engine {
 namespace {
 
+/// How long a frame may spend on preparing what later frames will draw with.
+constexpr std::chrono::milliseconds preparationBudget{2};
 /// The statistics display grows by one pixel a dot for every so many pixels of screen width.
 constexpr double screenWidthPerDot = 240;
 
@@ -84,6 +87,7 @@ void Engine::Stop() {
 void Engine::Update(double seconds) {
     _assets.Update();
     if (_assets.TakeRepainted()) {
+        _renderer->ForgetLikenesses();
         for (DisplayObject* layer : Layers()) {
             RedrawTree(*layer);
         }
@@ -104,6 +108,7 @@ void Engine::Update(double seconds) {
     if (_started) {
         UploadNextPage();
     }
+    _renderer->GetGpu().PrepareStates(_device.window.Framebuffer(), preparationBudget);
 }
 
 void Engine::UploadSoon(std::span<const TexturePtr> textures) {
@@ -145,6 +150,7 @@ bool Engine::Draw() {
     _drawCalls =
         _renderer->DrawToWindow(Layers(), SizeOf(_device.window), _device.window.Framebuffer(), _background);
     _quads = _renderer->GetGpu().TakeQuads();
+    _passes = _renderer->GetGpu().TakePasses();
     _redrawRequired = _renderer->TakeStretched();
     _device.window.Present();
     return true;
@@ -225,8 +231,8 @@ bool Engine::IsSoftwareRenderer() const {
 }
 
 EngineStats Engine::Stats() const {
-    return {_drawCalls, CountInside(*_stage) + CountInside(*_nativeLayer), TextureBytes(), _quads,
-            _renderer->GetGpu().Context()->UploadedTextures()};
+    return {_drawCalls, CountInside(*_stage) + CountInside(*_nativeLayer), TextureBytes(),
+            _quads,     _renderer->GetGpu().Context()->UploadedTextures(), _passes};
 }
 
 void Engine::ShowStats(bool show) {

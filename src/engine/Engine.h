@@ -24,6 +24,9 @@ struct EngineStats {
     int quads = 0;
     /// Images and pages of glyphs sent to the graphics device whole, in the life of its context.
     std::size_t uploadedTextures = 0;
+    /// Of the last frame that was drawn: the off-screen pictures drawn into, each a pass of its own, which a
+    /// software rasteriser must finish before the next can read it.
+    int passes = 0;
 };
 
 /// Ties a stage, a renderer and an asset manager to a device. The application passes its notices on to it.
@@ -104,6 +107,7 @@ private:
     std::deque<std::weak_ptr<TexturePage>> _pagesToUpload;
     int _drawCalls = 0;
     int _quads = 0;
+    int _passes = 0;
     bool _started = false;
     bool _redrawRequired = true;
 };

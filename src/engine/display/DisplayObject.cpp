@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace engine {
 
@@ -96,7 +97,13 @@ void DisplayObject::SetAlpha(double alpha) {
 
 void DisplayObject::SetColor(Rgb color) {
     if (std::exchange(_color, color) != color) {
-        RequireRedraw();
+        // A picture of the object stays as it is when the new colour is laid over it: a button that is
+        // pressed composes nothing.
+        if (TintsWholePicture()) {
+            RedrawSurroundings();
+        } else {
+            RequireRedraw();
+        }
     }
 }
 
@@ -249,6 +256,13 @@ void DisplayObject::RedrawSurroundings() {
 
 bool DisplayObject::ShowsFrozenPicture() const {
     return _cache && _filters && _filters->IsFrozen();
+}
+
+bool DisplayObject::TintsWholePicture() const {
+    return !_filters || std::ranges::all_of(_filters->Filters(), [](const auto& filter) {
+        const Filter& each = *filter;
+        return typeid(each) == typeid(Filter) || typeid(each) == typeid(BlurFilter);
+    });
 }
 
 void DisplayObject::OnTransformChanged() {

@@ -5,6 +5,7 @@
 #include "engine/Signal.h"
 #include "engine/input/Touch.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,16 @@ class Painter;
 class Sprite;
 class Stage;
 struct CachedPicture;
+
+/// Names all that the picture of a masked or filtered object shows, but where it is placed and how it is
+/// tinted: objects that are alike in it share one picture, which is composed once for all of them.
+struct Likeness {
+    /// Tells one look from another, in its owner's terms.
+    std::uint64_t look = 0;
+    Size size;
+
+    bool operator==(const Likeness&) const = default;
+};
 
 /// `Inverted` shows the object everywhere but inside the mask.
 enum class MaskMode { Normal, Inverted };
@@ -104,6 +115,9 @@ public:
 
     void SetFilters(std::shared_ptr<FilterChain> filters);
     [[nodiscard]] const std::shared_ptr<FilterChain>& Filters() const { return _filters; }
+    /// Lets the object show the picture of a like one. Whoever sets it answers for the likeness, and sets it
+    /// again whenever the object's look changes.
+    void SetLikeness(std::optional<Likeness> likeness) { _likeness = likeness; }
 
     /// The object's extent in its own coordinates, whatever masks or clips it.
     [[nodiscard]] virtual Rect LocalBounds() const = 0;
@@ -160,6 +174,9 @@ private:
     void RedrawSurroundings();
     [[nodiscard]] bool IsShown() const { return _visible && _alpha > 0; }
     [[nodiscard]] bool ShowsFrozenPicture() const;
+    /// Whether its colour can tint its finished picture, rather than each thing drawn into it: so it can
+    /// unless a filter adds a colour of its own or mixes the channels.
+    [[nodiscard]] bool TintsWholePicture() const;
     [[nodiscard]] bool PassesMask(Point local) const;
     /// From the mask's coordinates to this object's.
     [[nodiscard]] Matrix MaskTransform() const;
@@ -186,6 +203,7 @@ private:
     std::shared_ptr<DisplayObject> _mask;
     std::shared_ptr<FilterChain> _filters;
     std::shared_ptr<CachedPicture> _cache;
+    std::optional<Likeness> _likeness;
     std::optional<Rect> _clipRect;
     ScopedConnection _filtersChanged;
     std::string _name;

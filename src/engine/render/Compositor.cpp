@@ -6,6 +6,7 @@
 #include "engine/render/Gpu.h"
 #include "engine/render/Painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -19,10 +20,70 @@ constexpr int drawnReduction = 2;
 constexpr double minStretch = 0.5;
 constexpr double maxStretch = 1.25;
 
+/// The room that pictures kept for like objects may take.
+constexpr double maxKeptBytes = 4 << 20;
+/// Beyond this many quads, a mask is drawn on its own rather than checked for overlaps.
+constexpr std::size_t maxTiles = 64;
+/// Square pixels of overlap that rounding may leave between tiles that meet.
+constexpr double overlapTolerance = 1e-3;
+
 bool DiffersOnlyInPosition(Matrix a, const Matrix& b) {
     a.tx = b.tx;
     a.ty = b.ty;
     return a == b;
+}
+
+double Area(const Rect& rect) {
+    return rect.width * rect.height;
+}
+
+/// Where an upright quad lies, if it is one.
+std::optional<Rect> UprightBounds(const VertexQuad& quad) {
+    const auto& [topLeft, topRight, bottomLeft, bottomRight] = quad;
+    if (topLeft.y != topRight.y || bottomLeft.y != bottomRight.y || topLeft.x != bottomLeft.x ||
+        topRight.x != bottomRight.x) {
+        return std::nullopt;
+    }
+    const double left = std::min(topLeft.x, topRight.x);
+    const double top = std::min(topLeft.y, bottomLeft.y);
+    return Rect{left, top, std::max(topLeft.x, topRight.x) - left, std::max(topLeft.y, bottomLeft.y) - top};
+}
+
+/// Where the quads of a mask lie, if they tile a rectangle without overlapping: each pixel of it is then
+/// drawn by exactly one of them, so the mask can act on a picture quad by quad. The rectangle comes last.
+std::optional<std::vector<Rect>> TilesOf(const DrawList& mask) {
+    std::vector<Rect> tiles;
+    for (const DrawList::Batch& batch : mask.Batches()) {
+        if (batch.state.scissor || tiles.size() + batch.quads.size() > maxTiles) {
+            return std::nullopt;
+        }
+        for (const VertexQuad& quad : batch.quads) {
+            const std::optional<Rect> tile = UprightBounds(quad);
+            if (!tile) {
+                return std::nullopt;
+            }
+            tiles.push_back(*tile);
+        }
+    }
+    if (tiles.empty()) {
+        return std::nullopt;
+    }
+    Rect whole = tiles.front();
+    double covered = 0;
+    for (auto tile = tiles.begin(); tile != tiles.end(); ++tile) {
+        for (auto other = tiles.begin(); other != tile; ++other) {
+            if (Area(tile->Intersection(*other)) > overlapTolerance) {
+                return std::nullopt;
+            }
+        }
+        whole = whole.Union(*tile);
+        covered += Area(*tile);
+    }
+    if (Area(whole) - covered > overlapTolerance * static_cast<double>(tiles.size())) {
+        return std::nullopt;
+    }
+    tiles.push_back(whole);
+    return tiles;
 }
 
 } // namespace
@@ -35,12 +96,56 @@ const CachedPicture& Compositor::PictureOf(DisplayObject& object, const Matrix& 
     } else if (CanStretch(object, wanted)) {
         object._cache->lastAsked = toPixels;
         _stretched = true;
+    } else if (const CachedPicture* like = Alike(object, wanted)) {
+        CachedPicture shown = *like;
+        shown.revision = wanted.revision;
+        shown.lastAsked = toPixels;
+        shown.viewport = wanted.viewport;
+        object._cache = std::make_shared<CachedPicture>(std::move(shown));
     } else {
         wanted.lastAsked = toPixels;
         object._cache = std::make_shared<CachedPicture>(std::move(wanted));
         Compose(object, *object._cache);
+        Keep(object, *object._cache);
     }
     return *object._cache;
+}
+
+const CachedPicture* Compositor::Alike(const DisplayObject& object, const CachedPicture& wanted) {
+    if (!object._likeness) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find_if(_kept, [&](const Kept& kept) {
+        const CachedPicture& picture = kept.picture;
+        return kept.likeness == *object._likeness && picture.context.lock() == wanted.context.lock() &&
+               picture.maskTransform == wanted.maskTransform &&
+               DiffersOnlyInPosition(picture.toPixels, wanted.toPixels);
+    });
+    if (found == _kept.end()) {
+        return nullptr;
+    }
+    found->lastUsed = ++_uses;
+    return &found->picture;
+}
+
+void Compositor::Keep(const DisplayObject& object, const CachedPicture& cache) {
+    // A picture cut at the screen's edge holds only what showed of that one object.
+    if (!object._likeness || cache.isCropped || cache.isTinted || !cache.picture.texture) {
+        return;
+    }
+    _kept.push_back({.likeness = *object._likeness, .picture = cache, .lastUsed = ++_uses});
+    const auto bytes = [](const Kept& kept) {
+        return kept.picture.area.width * kept.picture.area.height * GlTexture::bytesPerPixel;
+    };
+    double total = 0;
+    for (const Kept& kept : _kept) {
+        total += bytes(kept);
+    }
+    while (total > maxKeptBytes && _kept.size() > 1) {
+        const auto oldest = std::ranges::min_element(_kept, {}, &Kept::lastUsed);
+        total -= bytes(*oldest);
+        _kept.erase(oldest);
+    }
 }
 
 bool Compositor::CanStretch(const DisplayObject& object, const CachedPicture& wanted) const {
@@ -94,7 +199,8 @@ bool Compositor::CanReuse(const DisplayObject& object, const CachedPicture& want
 
 void Compositor::Compose(DisplayObject& object, CachedPicture& cache) {
     DrawList content(cache.viewport);
-    Painter(*this, content, cache.toPixels).DrawContent(object);
+    cache.isTinted = !object.TintsWholePicture();
+    Painter(*this, content, cache.toPixels).DrawContent(object, cache.isTinted);
     DrawList mask(cache.viewport);
     if (object._mask) {
         Painter(*this, mask, cache.toPixels * cache.maskTransform).DrawInPlace(*object._mask);
@@ -114,12 +220,53 @@ void Compositor::Compose(DisplayObject& object, CachedPicture& cache) {
     }
 
     cache.area = area;
+    if (object._mask && filters.passes.empty()) {
+        if (const auto tiles = TilesOf(mask)) {
+            // The mask's quads act on the content as they are drawn after it, in the same pass.
+            AddMask(content, mask, *tiles, area, keepsInside);
+            cache.picture = DrawFiltered(content, area, filters);
+            return;
+        }
+    }
     cache.picture = DrawFiltered(content, area, filters);
     if (object._mask) {
         const Picture shape = _pool.Lend(area);
         _gpu.Draw(mask, shape, transparent);
         DrawPass({.shader = Shader::Copy, .blend = keepsInside ? Blend::KeepInside : Blend::KeepOutside},
                  shape, cache.picture);
+    }
+}
+
+void Compositor::AddMask(DrawList& content, const DrawList& mask, std::span<const Rect> tiles,
+                         const Rect& area, bool keepsInside) {
+    const Blend blend = keepsInside ? Blend::KeepInside : Blend::KeepOutside;
+    auto tile = tiles.begin();
+    for (const DrawList::Batch& batch : mask.Batches()) {
+        DrawState state = batch.state;
+        state.blend = blend;
+        for (const VertexQuad& quad : batch.quads) {
+            content.Add(state, quad, *tile++, batch.heldPage);
+        }
+    }
+    if (!keepsInside) {
+        return;
+    }
+    // What lies outside every tile is outside the mask.
+    const Rect inside = tiles.back().Intersection(area);
+    if (inside.IsEmpty()) {
+        content.Add({.shader = Shader::Solid, .blend = Blend::Off}, UprightQuad(area, {}, {}), area);
+        return;
+    }
+    const std::array outside{
+        Rect{area.x, area.y, area.width, inside.y - area.y},
+        Rect{area.x, inside.Bottom(), area.width, area.Bottom() - inside.Bottom()},
+        Rect{area.x, inside.y, inside.x - area.x, inside.height},
+        Rect{inside.Right(), inside.y, area.Right() - inside.Right(), inside.height},
+    };
+    for (const Rect& strip : outside) {
+        if (!strip.IsEmpty()) {
+            content.Add({.shader = Shader::Solid, .blend = Blend::Off}, UprightQuad(strip, {}, {}), strip);
+        }
     }
 }
 

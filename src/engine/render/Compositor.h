@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/display/DisplayObject.h"
 #include "engine/render/PicturePool.h"
 
+#include <span>
 #include <utility>
 
 namespace engine {
@@ -19,6 +21,8 @@ struct CachedPicture {
     /// Where the picture lies, in screen pixels. A reduced picture has fewer texels than that.
     Rect area;
     bool isOpaque = false;
+    /// Whether the object's own colour is in the picture; otherwise it tints the picture where it is drawn.
+    bool isTinted = false;
     /// A picture cut off at the viewport's edge cannot be moved and used again.
     bool isCropped = false;
 
@@ -51,12 +55,31 @@ public:
     /// Whether the object would be drawn as at its last drawing by `IsSettled`; if not, notes how it is now.
     [[nodiscard]] bool IsSettled(DisplayObject& object, const Matrix& toPixels, const Rect& viewport);
 
+    /// Forgets the pictures kept for like objects, after the textures that they show took other pixels.
+    void ForgetLikenesses() { _kept.clear(); }
+
 private:
+    /// A picture that objects alike in `likeness` can show, kept a while after the last of them is gone, for
+    /// the next: a pop-up opened again composes none of its buttons.
+    struct Kept {
+        Likeness likeness;
+        CachedPicture picture;
+        std::uint64_t lastUsed = 0;
+    };
+
+    /// The picture kept for a like object, at the same scale.
+    [[nodiscard]] const CachedPicture* Alike(const DisplayObject& object, const CachedPicture& wanted);
+    void Keep(const DisplayObject& object, const CachedPicture& cache);
+
     [[nodiscard]] CachedPicture Wanted(const DisplayObject& object, const Matrix& toPixels,
                                        const Rect& viewport) const;
     [[nodiscard]] bool CanReuse(const DisplayObject& object, const CachedPicture& wanted) const;
     [[nodiscard]] bool CanStretch(const DisplayObject& object, const CachedPicture& wanted) const;
     void Compose(DisplayObject& object, CachedPicture& cache);
+    /// Makes the content masked as it is drawn: `tiles` are where the mask's quads lie, and the rectangle
+    /// that they tile.
+    static void AddMask(DrawList& content, const DrawList& mask, std::span<const Rect> tiles,
+                        const Rect& area, bool keepsInside);
     [[nodiscard]] Picture DrawFiltered(const DrawList& content, const Rect& area,
                                        const FilterPasses& filters);
     void DrawPass(DrawState pass, const Picture& source, const Picture& target);
@@ -64,6 +87,8 @@ private:
     Gpu& _gpu;
     PicturePool& _pool;
     bool _stretched = false;
+    std::vector<Kept> _kept;
+    std::uint64_t _uses = 0;
 };
 
 } // namespace engine

@@ -85,6 +85,53 @@ void SetProjection(const ShaderProgram& program, const Picture& picture) {
                 static_cast<float>(-center.x * scale.x), static_cast<float>(-center.y * scale.y));
 }
 
+/// What a prepared state samples. A software rasteriser builds apart for each format, and for sides that are
+/// powers of two or not.
+enum class Sampled { Nothing, Picture, WidePicture, Page, Glyphs };
+
+struct PreparedState {
+    Shader shader;
+    Blend blend;
+    bool intoWindow;
+    Sampled sampled;
+};
+
+/// The states that the game's screens draw with, into the window and into off-screen pictures.
+constexpr std::array preparedStates{
+    PreparedState{Shader::Solid, Blend::Off, true, Sampled::Nothing},
+    PreparedState{Shader::Solid, Blend::Over, true, Sampled::Nothing},
+    PreparedState{Shader::Copy, Blend::Off, true, Sampled::Picture},
+    PreparedState{Shader::Tinted, Blend::Off, true, Sampled::Picture},
+    PreparedState{Shader::Tinted, Blend::Over, true, Sampled::Picture},
+    PreparedState{Shader::Tinted, Blend::Over, true, Sampled::WidePicture},
+    PreparedState{Shader::Tinted, Blend::Over, true, Sampled::Page},
+    PreparedState{Shader::Tinted, Blend::Multiply, true, Sampled::Picture},
+    PreparedState{Shader::Tinted, Blend::Multiply, true, Sampled::WidePicture},
+    PreparedState{Shader::Tinted, Blend::Multiply, true, Sampled::Page},
+    PreparedState{Shader::TintedMinified, Blend::Over, true, Sampled::Picture},
+    PreparedState{Shader::Recolored, Blend::Over, true, Sampled::Picture},
+    PreparedState{Shader::Glyphs, Blend::Over, true, Sampled::Glyphs},
+    PreparedState{Shader::GlyphsMinified, Blend::Over, true, Sampled::Glyphs},
+    PreparedState{Shader::Solid, Blend::Off, false, Sampled::Nothing},
+    PreparedState{Shader::Solid, Blend::Over, false, Sampled::Nothing},
+    PreparedState{Shader::Copy, Blend::Off, false, Sampled::Picture},
+    PreparedState{Shader::Copy, Blend::KeepInside, false, Sampled::Picture},
+    PreparedState{Shader::Copy, Blend::KeepInside, false, Sampled::WidePicture},
+    PreparedState{Shader::Copy, Blend::KeepInside, false, Sampled::Page},
+    PreparedState{Shader::Tinted, Blend::Over, false, Sampled::Picture},
+    PreparedState{Shader::Tinted, Blend::Over, false, Sampled::Page},
+    PreparedState{Shader::Tinted, Blend::Multiply, false, Sampled::Picture},
+    PreparedState{Shader::Tinted, Blend::KeepInside, false, Sampled::Picture},
+    PreparedState{Shader::Tinted, Blend::KeepInside, false, Sampled::Page},
+    PreparedState{Shader::TintedMinified, Blend::Over, false, Sampled::Picture},
+    PreparedState{Shader::TintedMinified, Blend::KeepInside, false, Sampled::Picture},
+    PreparedState{Shader::TintedMinified, Blend::KeepInside, false, Sampled::Page},
+    PreparedState{Shader::Recolored, Blend::Over, false, Sampled::Picture},
+    PreparedState{Shader::Blur, Blend::Off, false, Sampled::Picture},
+    PreparedState{Shader::Reduce, Blend::Off, false, Sampled::Picture},
+    PreparedState{Shader::Glyphs, Blend::Over, false, Sampled::Glyphs},
+};
+
 void Unpremultiply(platform::Bitmap& bitmap) {
     constexpr unsigned full = 255;
     for (std::size_t offset = 0; offset < bitmap.pixels.size(); offset += GlTexture::bytesPerPixel) {
@@ -123,6 +170,9 @@ void Gpu::Draw(const DrawList& list, const Picture& target, std::optional<Rgba> 
         }
     }
     SetTarget(target);
+    if (target.texture) {
+        ++_passes;
+    }
     if (ground && !list.IsCovered()) {
         Clear(target, *ground);
     }
@@ -147,6 +197,35 @@ platform::Bitmap Gpu::Read(const Picture& picture) {
 
 void Gpu::Finish() {
     glFinish();
+}
+
+void Gpu::PrepareStates(unsigned windowFramebuffer, std::chrono::steady_clock::duration budget) {
+    if (_preparedStates == preparedStates.size()) {
+        return;
+    }
+    const auto end = std::chrono::steady_clock::now() + budget;
+    // Tiny, and nothing of them shows: every draw is cut to an empty scissor.
+    const auto texture = [&](int width, int height, Texels texels = Texels::Rgba) {
+        return GlTexture(_context, width, height, nullptr, texels);
+    };
+    const GlTexture picture = texture(3, 3);
+    const GlTexture widePicture = texture(3, 4);
+    const GlTexture page = texture(4, 4);
+    const GlTexture glyphs = texture(4, 4, Texels::Coverage);
+    const Picture offScreen{.texture = std::make_shared<GlTexture>(texture(4, 4)), .area = {0, 0, 4, 4}};
+    const Picture window{.area = {0, 0, 4, 4}, .windowFramebuffer = windowFramebuffer};
+    const std::array<const GlTexture*, 5> sampled{nullptr, &picture, &widePicture, &page, &glyphs};
+    while (_preparedStates < preparedStates.size() && std::chrono::steady_clock::now() < end) {
+        const PreparedState& prepared = preparedStates.at(_preparedStates++);
+        DrawList list(offScreen.area);
+        list.Add({.shader = prepared.shader,
+                  .blend = prepared.blend,
+                  .picture = sampled.at(static_cast<std::size_t>(prepared.sampled)),
+                  .scissor = Rect{},
+                  .parameters = std::array<float, 12>{}},
+                 UprightQuad(offScreen.area, offScreen.area, opaqueWhite), offScreen.area);
+        Draw(list, prepared.intoWindow ? window : offScreen, std::nullopt);
+    }
 }
 
 void Gpu::CreateBuffers() {

@@ -5,6 +5,7 @@
 #include "engine/render/Shaders.h"
 #include "platform/ImageCodec.h"
 
+#include <chrono>
 #include <map>
 #include <span>
 #include <utility>
@@ -29,10 +30,18 @@ public:
     [[nodiscard]] platform::Bitmap Read(const Picture& picture);
     void Finish();
 
+    /// Draws once, unseen, with each state that the game's screens are known to draw with, before they first
+    /// do: a software rasteriser builds its code for a state the first time that it draws with it, which
+    /// takes from one to a hundred milliseconds. Stops once `budget` has passed, and goes on at the next
+    /// call.
+    void PrepareStates(unsigned windowFramebuffer, std::chrono::steady_clock::duration budget);
+
     /// The draw calls since this was last asked.
     [[nodiscard]] int TakeDrawCalls() { return std::exchange(_drawCalls, 0); }
     /// The quads drawn since this was last asked.
     [[nodiscard]] int TakeQuads() { return std::exchange(_quads, 0); }
+    /// The off-screen pictures drawn into since this was last asked.
+    [[nodiscard]] int TakePasses() { return std::exchange(_passes, 0); }
 
 private:
     void CreateBuffers();
@@ -45,8 +54,10 @@ private:
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
+    std::size_t _preparedStates = 0;
     int _drawCalls = 0;
     int _quads = 0;
+    int _passes = 0;
     bool _abandoned = false;
 };
 

@@ -178,8 +178,8 @@ void Painter::DrawInPlace(DisplayObject& object) {
     }
 }
 
-void Painter::DrawContent(DisplayObject& object) {
-    if (object._color != white) {
+void Painter::DrawContent(DisplayObject& object, bool withOwnColor) {
+    if (withOwnColor && object._color != white) {
         _state.color = _state.color * Rgba::From(object._color);
     }
     if (object._clipRect) {
@@ -233,7 +233,8 @@ void Painter::DrawCached(DisplayObject& object) {
             // Stretched, the outer texels would be blended with whatever lies beside the picture.
             source = source.Inflated(-0.5, -0.5);
         }
-        AddUpright({noPage, picture.texture.get(), cache.isOpaque}, {}, {placed, source, {}});
+        const Rgba tint = cache.isTinted ? Rgba{} : Rgba::From(object._color);
+        AddUpright({noPage, picture.texture.get(), cache.isOpaque}, {}, {placed, source, tint});
     }
 }
 

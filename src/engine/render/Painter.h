@@ -80,8 +80,8 @@ private:
         bool isSoft = false;
     };
 
-    /// Draws what the mask and filters work on.
-    void DrawContent(DisplayObject& object);
+    /// Draws what the mask and filters work on; without its own colour, when that tints its picture instead.
+    void DrawContent(DisplayObject& object, bool withOwnColor = true);
     /// Takes the object's mask and filters into the state where they need no off-screen picture.
     [[nodiscard]] bool ApplyEffectsDirectly(const DisplayObject& object);
     void DrawCached(DisplayObject& object);

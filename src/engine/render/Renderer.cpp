@@ -16,6 +16,7 @@ int Renderer::DrawToWindow(std::span<DisplayObject* const> layers, Size size, un
                            Rgb background) {
     static_cast<void>(_gpu.TakeDrawCalls());
     static_cast<void>(_gpu.TakeQuads());
+    static_cast<void>(_gpu.TakePasses());
     DrawLayers(layers, {.area = {0, 0, size.width, size.height}, .windowFramebuffer = framebuffer},
                background);
     return _gpu.TakeDrawCalls();

@@ -19,6 +19,7 @@ public:
     [[nodiscard]] Gpu& GetGpu() { return _gpu; }
     /// Whether a picture was shown stretched since the last call, and another frame must draw it sharp.
     [[nodiscard]] bool TakeStretched() { return _compositor.TakeStretched(); }
+    void ForgetLikenesses() { _compositor.ForgetLikenesses(); }
 
 private:
     void DrawLayers(std::span<DisplayObject* const> layers, const Picture& target, Rgb background);

@@ -2,11 +2,22 @@
 
 #include "engine/textures/TexturePage.h"
 
+#include <atomic>
+
 namespace engine {
+namespace {
+
+/// Textures are also made while assets load in the background.
+std::uint64_t NextSerial() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+} // namespace
 
 Texture::Texture(std::shared_ptr<TexturePage> page, Rect region, double scale, std::string name,
                  std::optional<Rect> frame)
-    : _page(std::move(page)), _region(region), _scale(scale), _name(std::move(name)) {
+    : _page(std::move(page)), _region(region), _scale(scale), _name(std::move(name)), _serial(NextSerial()) {
     const Rect whole = frame.value_or(Rect{0, 0, region.width, region.height});
     _content = {-whole.x / scale, -whole.y / scale, region.width / scale, region.height / scale};
     _size = {whole.width / scale, whole.height / scale};

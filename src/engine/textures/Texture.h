@@ -2,6 +2,7 @@
 
 #include "engine/Geometry.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,8 @@ public:
     void Repaint(const Texture& other) const;
 
     [[nodiscard]] const std::string& Name() const { return _name; }
+    /// Tells this texture from every other of the process, even one made where it once lay.
+    [[nodiscard]] std::uint64_t Serial() const { return _serial; }
     [[nodiscard]] double Width() const { return _size.width; }
     [[nodiscard]] double Height() const { return _size.height; }
     [[nodiscard]] double Scale() const { return _scale; }
@@ -54,6 +57,7 @@ private:
     Size _size;
     mutable double _scale;
     std::string _name;
+    std::uint64_t _serial;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/display/Sprite.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -37,9 +38,15 @@ public:
     [[nodiscard]] engine::Rect LocalBounds() const override;
 
 private:
+    /// Panels of one look at one size share their masked picture.
+    void ShareLikeness();
+
     std::shared_ptr<engine::Image> _shape;
     std::shared_ptr<engine::Image> _pattern;
     std::shared_ptr<engine::Image> _outline;
+    /// What is masked: the panel itself, or only its pattern.
+    engine::DisplayObject* _masked = nullptr;
+    std::uint64_t _look = 0;
 };
 
 } // namespace wickerlore

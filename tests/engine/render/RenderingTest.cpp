@@ -38,6 +38,11 @@ struct Rendering : testing::Test {
                                           : std::nullopt;
     }
 
+    /// The off-screen pictures that the next frame draws into, or none for a frame that was skipped.
+    std::optional<int> Passes() {
+        return harness.GetEngine().Draw() ? std::optional(harness.GetEngine().Stats().passes) : std::nullopt;
+    }
+
     static std::shared_ptr<FilterChain> Apply(DisplayObject& object, std::shared_ptr<Filter> filter) {
         auto chain = std::make_shared<FilterChain>();
         chain->AddFilter(std::move(filter));
@@ -128,6 +133,54 @@ TEST_F(Rendering, MasksFollowAlphaAndShapeAndMayBeInverted) {
     pie->DrawPolygon({{50, 50}, {50, 0}, {100, 0}, {100, 100}, {50, 100}, {0, 100}});
     ExpectPixels({{70, 30, red}, {40, 80, red}, {30, 30, black}, {95, 50, black}});
     ExpectPixels({{30, 68, 0x4B0000}}); // The slanting edge is smoothed.
+}
+
+TEST_F(Rendering, AMaskWhoseQuadsMeetActsInThePassOfItsContent) {
+    const auto masked = stage.Add<Sprite>();
+    masked->Add<Quad>(60, 60, white);
+    const auto veil = std::make_shared<Image>(SolidTexture(20, 20, black, 0.5));
+    veil->SetPosition(10.6, 10);
+    masked->SetMask(veil);
+    EXPECT_EQ(Passes(), 1) << "the picture, masked as it is drawn";
+    // The picture's first column lies mostly outside the mask.
+    ExpectPixels({{10, 20, black}, {11, 20, 0x808080}, {30, 20, 0x808080}, {31, 20, black}});
+
+    masked->SetColor(red);
+    EXPECT_EQ(Passes(), 0) << "the colour tints the picture where it is drawn";
+    ExpectPixels({{20, 20, 0x800000}});
+
+    const auto rimmed = stage.Add<Sprite>();
+    rimmed->SetPosition(50, 50);
+    rimmed->Add<Quad>(20, 20, white);
+    Apply(*rimmed, std::make_shared<GlowFilter>(green, 1, 0.5));
+    EXPECT_EQ(Passes(), 2);
+    rimmed->SetColor(red);
+    EXPECT_EQ(Passes(), 2) << "a glow keeps its own colour, so the picture is composed again";
+    ExpectPixels({{52, 60, red}, {49, 60, green}});
+}
+
+TEST_F(Rendering, LikeObjectsShareOnePictureThatIsKeptForTheNext) {
+    const auto panel = [&](double x, std::uint64_t look) {
+        const auto masked = stage.Add<Sprite>();
+        masked->SetX(x);
+        masked->Add<Quad>(20, 20, red);
+        masked->SetMask(std::make_shared<Image>(SolidTexture(20, 20, black, 0.5)));
+        masked->SetLikeness(Likeness{.look = look, .size = {20, 20}});
+        return masked;
+    };
+    const auto first = panel(0, 1);
+    const auto second = panel(40, 1);
+    EXPECT_EQ(Passes(), 1) << "one picture for both";
+    ExpectPixels({{10, 10, 0x800000}, {50, 10, 0x800000}});
+
+    first->Dispose();
+    second->Dispose();
+    EXPECT_TRUE(Passes());
+    panel(20, 1);
+    EXPECT_EQ(Passes(), 0) << "the picture was kept";
+    ExpectPixels({{30, 10, 0x800000}});
+    panel(60, 2);
+    EXPECT_EQ(Passes(), 1) << "another look";
 }
 
 TEST_F(Rendering, FiltersOutlineBlurRecolourAndFlatten) {
