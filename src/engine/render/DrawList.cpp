@@ -106,6 +106,43 @@ void DrawList::CoverViewport() {
     _covered = true;
 }
 
+bool DrawList::Darken(double keep) {
+    const auto darkensItself = [](const Batch& batch) {
+        return batch.state.blend == Blend::Over || batch.state.blend == Blend::Off;
+    };
+    // Passes of filters take no colour. What multiplies or masks what lies beneath is darkened with it.
+    const auto takesNoColor = [](const Batch& batch) {
+        const Shader shader = batch.state.shader;
+        return shader == Shader::Blur || shader == Shader::Glow || shader == Shader::Reduce;
+    };
+    if (std::ranges::any_of(
+            _batches, [&](const Batch& batch) { return darkensItself(batch) && takesNoColor(batch); })) {
+        return false;
+    }
+    const auto dim = [keep](VertexColor& color) {
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            color.at(channel) = static_cast<std::uint8_t>(std::lround(color.at(channel) * keep));
+        }
+    };
+    for (Batch& batch : _batches) {
+        if (!darkensItself(batch)) {
+            continue;
+        }
+        if (batch.state.shader == Shader::Copy) {
+            batch.state.shader = Shader::Tinted;
+        }
+        for (VertexQuad& quad : batch.quads) {
+            for (Vertex& corner : quad) {
+                dim(corner.color);
+                dim(corner.glyph.outline);
+                dim(corner.glyph.before);
+            }
+        }
+    }
+    _groundLight *= keep;
+    return true;
+}
+
 Rect DrawList::Bounds() const {
     Rect bounds = _batches.empty() ? Rect{} : _batches.front().bounds;
     for (const Batch& batch : _batches) {

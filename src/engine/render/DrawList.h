@@ -107,12 +107,17 @@ public:
              const std::shared_ptr<TexturePage>& page = nullptr);
     /// Drops everything so far, because the next quad hides the whole viewport.
     void CoverViewport();
+    /// Darkens what is drawn so far, and the ground, to `keep` of its light, as a black veil over the whole
+    /// viewport would, at no cost of its own. False, changing nothing, where something cannot be darkened so.
+    [[nodiscard]] bool Darken(double keep);
     void MarkCropped() { _cropped = true; }
 
     [[nodiscard]] const std::vector<Batch>& Batches() const { return _batches; }
     [[nodiscard]] const Rect& Viewport() const { return _viewport; }
     [[nodiscard]] Rect Bounds() const;
     [[nodiscard]] bool IsCovered() const { return _covered; }
+    /// How much of its light the ground keeps.
+    [[nodiscard]] double GroundLight() const { return _groundLight; }
     /// Whether something was lost at the viewport's edge.
     [[nodiscard]] bool IsCropped() const { return _cropped; }
     [[nodiscard]] bool Samples(const GlTexture* picture) const;
@@ -127,6 +132,7 @@ private:
     std::vector<Batch> _batches;
     bool _covered = false;
     bool _cropped = false;
+    double _groundLight = 1;
 };
 
 } // namespace engine

@@ -174,7 +174,8 @@ void Gpu::Draw(const DrawList& list, const Picture& target, std::optional<Rgba> 
         ++_passes;
     }
     if (ground && !list.IsCovered()) {
-        Clear(target, *ground);
+        const double light = list.GroundLight();
+        Clear(target, {ground->red * light, ground->green * light, ground->blue * light, ground->alpha});
     }
     for (const DrawList::Batch& batch : list.Batches()) {
         Apply(batch.state, target);

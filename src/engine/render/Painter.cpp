@@ -263,6 +263,15 @@ void Painter::AddUpright(const Source& source, const Matrix& matrix, const Textu
     const VertexColor color = ColorFor(source, quad.color);
 
     DrawState state = StateFor(source, matrix, quad);
+    // A black veil over everything, such as the shade behind a pop-up, darkens what lies beneath rather than
+    // blending over every pixel once more.
+    const bool isVeil = state.shader == Shader::Solid && state.blend == Blend::Over &&
+                        _state.blendMode != BlendMode::None && color[0] == 0 && color[1] == 0 &&
+                        color[2] == 0 && color[3] < opaqueWhite[3] &&
+                        shown.Rounded().Encloses(_list.Viewport());
+    if (isVeil && _list.Darken(1 - color[3] / 255.0)) {
+        return;
+    }
     const bool hidesGround = color[3] == opaqueWhite[3] && state.blend == Blend::Over &&
                              (source.isOpaque || _state.blendMode == BlendMode::None);
     const bool coversViewport = hidesGround && shown.Rounded().Encloses(_list.Viewport());

@@ -81,6 +81,21 @@ TEST_F(Rendering, AGroupsTintAppliesOnceUnderAMultipliedChild) {
     ExpectPixels({{5, 5, 0x804080}});
 }
 
+TEST_F(Rendering, ABlackVeilOverEverythingDarkensWhatLiesBeneath) {
+    harness.GetEngine().SetBackgroundColor(green);
+    stage.Add<Quad>(50, 100, red);
+    stage.Add<Quad>(50, 50, 0x808080)->SetBlendMode(BlendMode::Multiply);
+    const auto unveiled = DrawCalls();
+    const auto veil = stage.Add<Quad>(100, 100, black);
+    veil->SetAlpha(0.5);
+    EXPECT_EQ(DrawCalls(), unveiled) << "the veil takes no call of its own";
+    ExpectPixels({{25, 75, 0x800000}, {25, 25, 0x400000}, {75, 50, 0x008000}});
+
+    veil->SetX(1);
+    EXPECT_EQ(DrawCalls(), *unveiled + 1) << "what leaves a column bare is drawn";
+    ExpectPixels({{0, 75, red}, {25, 75, 0x800000}, {75, 50, 0x008000}});
+}
+
 TEST_F(Rendering, SlicesKeepTheirCornersAndTilesAreCut) {
     const auto image = stage.Add<Image>(Framed());
     image->SetScale9Grid(Rect{3, 3, 2, 2});

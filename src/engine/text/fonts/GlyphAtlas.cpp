@@ -14,17 +14,28 @@ constexpr int pagesPerGeneration = 4;
 constexpr int margin = 1;
 static_assert(GlyphAtlas::clearPixel.x < margin && GlyphAtlas::clearPixel.y < margin);
 
+/// Puts what of `mask` lies in `area` into one of the two bytes of each of its pixels.
+void Spread(const GlyphMask& mask, const GlyphMask& area, std::size_t channel,
+            std::vector<std::uint8_t>& texels) {
+    const int left = std::max(mask.left, area.left);
+    const int right = std::min(mask.left + mask.width, area.left + area.width);
+    const int top = std::max(mask.top, area.top);
+    const int bottom = std::min(mask.top + mask.height, area.top + area.height);
+    for (int y = top; y < bottom; ++y) {
+        const std::uint8_t* from = &mask.coverage[mask.IndexOf(left - mask.left, y - mask.top)];
+        std::uint8_t* to = &texels[area.IndexOf(left - area.left, y - area.top) * 2 + channel];
+        for (int x = left; x < right; ++x, ++from, to += 2) {
+            *to = *from;
+        }
+    }
+}
+
 /// Two bytes a pixel of `area`: the letter's coverage, then the outline's.
 std::vector<std::uint8_t> Interleave(const GlyphMask& letter, const GlyphMask& outline,
                                      const GlyphMask& area) {
     std::vector<std::uint8_t> texels(area.coverage.size() * 2);
-    for (int y = 0; y < area.height; ++y) {
-        for (int x = 0; x < area.width; ++x) {
-            const std::size_t at = area.IndexOf(x, y) * 2;
-            texels[at] = letter.At(x + area.left - letter.left, y + area.top - letter.top);
-            texels[at + 1] = outline.At(x + area.left - outline.left, y + area.top - outline.top);
-        }
-    }
+    Spread(letter, area, 0, texels);
+    Spread(outline, area, 1, texels);
     return texels;
 }
 

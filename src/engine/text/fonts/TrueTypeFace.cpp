@@ -39,7 +39,7 @@ public:
 
     [[nodiscard]] GlyphMask Rasterize(char32_t code, int pixelsPerEm) const override {
         // Light hinting sharpens the horizontal edges and leaves widths as the layout measured them.
-        if (FT_Set_Pixel_Sizes(_face.get(), 0, static_cast<FT_UInt>(pixelsPerEm)) != 0 ||
+        if (!SetPixelsPerEm(pixelsPerEm) ||
             !LoadGlyph(code, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP)) {
             return {};
         }
@@ -56,6 +56,16 @@ public:
     }
 
 private:
+    /// A size is set only when it changes: setting it prepares the face's hinting anew, which costs about as
+    /// much as rendering a glyph, and the glyphs of a text come one after another at the same size.
+    [[nodiscard]] bool SetPixelsPerEm(int pixelsPerEm) const {
+        if (pixelsPerEm != _pixelsPerEm) {
+            _pixelsPerEm =
+                FT_Set_Pixel_Sizes(_face.get(), 0, static_cast<FT_UInt>(pixelsPerEm)) == 0 ? pixelsPerEm : 0;
+        }
+        return _pixelsPerEm == pixelsPerEm;
+    }
+
     [[nodiscard]] double ToEms(FT_Pos fontUnits) const {
         return static_cast<double>(fontUnits) / _face->units_per_EM;
     }
@@ -69,6 +79,7 @@ private:
     std::string _fileBytes;
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> _library{nullptr, FT_Done_FreeType};
     std::unique_ptr<FT_FaceRec_, decltype(&FT_Done_Face)> _face{nullptr, FT_Done_Face};
+    mutable int _pixelsPerEm = 0;
 };
 
 } // namespace
