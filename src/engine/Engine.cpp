@@ -107,8 +107,8 @@ void Engine::Update(double seconds) {
     ReleaseMemory();
     if (_started) {
         UploadNextPage();
+        _renderer->GetGpu().PrepareStates(_device.window.Framebuffer(), preparationBudget);
     }
-    _renderer->GetGpu().PrepareStates(_device.window.Framebuffer(), preparationBudget);
 }
 
 void Engine::UploadSoon(std::span<const TexturePtr> textures) {

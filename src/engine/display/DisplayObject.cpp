@@ -99,7 +99,7 @@ void DisplayObject::SetColor(Rgb color) {
     if (std::exchange(_color, color) != color) {
         // A picture of the object stays as it is when the new colour is laid over it: a button that is
         // pressed composes nothing.
-        if (TintsWholePicture()) {
+        if (TintsWholePicture() && (_parent || _maskOwner)) {
             RedrawSurroundings();
         } else {
             RequireRedraw();

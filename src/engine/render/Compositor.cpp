@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -20,8 +21,10 @@ constexpr int drawnReduction = 2;
 constexpr double minStretch = 0.5;
 constexpr double maxStretch = 1.25;
 
-/// The room that pictures kept for like objects may take.
+/// The room that pictures kept for like objects may take, of it on the shared sheet, and for one of them.
 constexpr double maxKeptBytes = 4 << 20;
+constexpr double maxKeptOnSheet = 1 << 20;
+constexpr double maxKeptPicture = 1 << 20;
 /// Beyond this many quads, a mask is drawn on its own rather than checked for overlaps.
 constexpr std::size_t maxTiles = 64;
 /// Square pixels of overlap that rounding may leave between tiles that meet.
@@ -35,6 +38,13 @@ bool DiffersOnlyInPosition(Matrix a, const Matrix& b) {
 
 double Area(const Rect& rect) {
     return rect.width * rect.height;
+}
+
+/// What a picture holds: its place on the shared sheet, or the whole of its own texture.
+double BytesOf(const Picture& picture) {
+    const double texels =
+        picture.place ? Area(picture.area) : double(picture.texture->Width()) * picture.texture->Height();
+    return texels * GlTexture::bytesPerPixel;
 }
 
 /// Where an upright quad lies, if it is one.
@@ -51,10 +61,13 @@ std::optional<Rect> UprightBounds(const VertexQuad& quad) {
 
 /// Where the quads of a mask lie, if they tile a rectangle without overlapping: each pixel of it is then
 /// drawn by exactly one of them, so the mask can act on a picture quad by quad. The rectangle comes last.
+/// A quad that multiplies would leave nothing of the mask where it lies alone.
 std::optional<std::vector<Rect>> TilesOf(const DrawList& mask) {
     std::vector<Rect> tiles;
     for (const DrawList::Batch& batch : mask.Batches()) {
-        if (batch.state.scissor || tiles.size() + batch.quads.size() > maxTiles) {
+        const Blend blend = batch.state.blend;
+        if ((blend != Blend::Over && blend != Blend::Off) || batch.state.scissor ||
+            tiles.size() + batch.quads.size() > maxTiles) {
             return std::nullopt;
         }
         for (const VertexQuad& quad : batch.quads) {
@@ -103,16 +116,21 @@ const CachedPicture& Compositor::PictureOf(DisplayObject& object, const Matrix& 
         shown.viewport = wanted.viewport;
         object._cache = std::make_shared<CachedPicture>(std::move(shown));
     } else {
+        // One drawn while its scale changes is drawn at a scale that is seldom asked for again.
+        const bool isGrowing = object._cache && !DiffersOnlyInPosition(object._cache->lastAsked, toPixels);
         wanted.lastAsked = toPixels;
         object._cache = std::make_shared<CachedPicture>(std::move(wanted));
         Compose(object, *object._cache);
-        Keep(object, *object._cache);
+        if (!isGrowing) {
+            Keep(object, *object._cache);
+        }
     }
     return *object._cache;
 }
 
 const CachedPicture* Compositor::Alike(const DisplayObject& object, const CachedPicture& wanted) {
-    if (!object._likeness) {
+    // A likeness names what is drawn, not what filters make of it.
+    if (!object._likeness || object._filters) {
         return nullptr;
     }
     const auto found = std::ranges::find_if(_kept, [&](const Kept& kept) {
@@ -130,20 +148,27 @@ const CachedPicture* Compositor::Alike(const DisplayObject& object, const Cached
 
 void Compositor::Keep(const DisplayObject& object, const CachedPicture& cache) {
     // A picture cut at the screen's edge holds only what showed of that one object.
-    if (!object._likeness || cache.isCropped || cache.isTinted || !cache.picture.texture) {
+    if (!object._likeness || object._filters || cache.isCropped || cache.isTinted || !cache.picture.texture ||
+        BytesOf(cache.picture) > maxKeptPicture) {
         return;
     }
     _kept.push_back({.likeness = *object._likeness, .picture = cache, .lastUsed = ++_uses});
-    const auto bytes = [](const Kept& kept) {
-        return kept.picture.area.width * kept.picture.area.height * GlTexture::bytesPerPixel;
-    };
-    double total = 0;
-    for (const Kept& kept : _kept) {
-        total += bytes(kept);
-    }
-    while (total > maxKeptBytes && _kept.size() > 1) {
-        const auto oldest = std::ranges::min_element(_kept, {}, &Kept::lastUsed);
-        total -= bytes(*oldest);
+    // The oldest go first, until what is kept fits, and leaves most of the sheet to the pictures in use.
+    for (;;) {
+        double total = 0;
+        double onSheet = 0;
+        for (const Kept& kept : _kept) {
+            total += BytesOf(kept.picture.picture);
+            onSheet += kept.picture.picture.place ? BytesOf(kept.picture.picture) : 0;
+        }
+        if (total <= maxKeptBytes && onSheet <= maxKeptOnSheet) {
+            return;
+        }
+        const bool sheetOnly = total <= maxKeptBytes;
+        const auto oldest = std::ranges::min_element(_kept, {}, [&](const Kept& kept) {
+            const bool spares = sheetOnly && !kept.picture.picture.place;
+            return spares ? std::numeric_limits<std::uint64_t>::max() : kept.lastUsed;
+        });
         _kept.erase(oldest);
     }
 }
@@ -271,28 +296,32 @@ void Compositor::AddMask(DrawList& content, const DrawList& mask, std::span<cons
 }
 
 Picture Compositor::DrawFiltered(const DrawList& content, const Rect& area, const FilterPasses& filters) {
-    const std::vector<DrawState>& passes = filters.passes;
+    std::vector<DrawState> passes = filters.passes;
     // The shared sheet cannot be drawn into while it is being read.
     const bool goesOnSheet = passes.empty() && !(_pool.Sheet() && content.Samples(_pool.Sheet()));
     Picture picture;
+    std::optional<Rect> smaller;
     if (const int reduction = filters.reduction; reduction > 1 && !passes.empty()) {
         // Half the size loses nothing that the passes would not blur away, and takes a quarter of the
-        // drawing. Smaller still, the coarse grid would move edges, so the rest is averaged.
+        // drawing. Smaller still, the coarse grid would move edges, so the rest is averaged: by the first
+        // blur as it reads, where it can.
         const DrawList halved = content.Shrunk(area, drawnReduction);
         picture = _pool.Lend(halved.Viewport());
         _gpu.Draw(halved, picture, transparent);
         if (reduction > drawnReduction) {
-            Picture smaller =
-                _pool.Lend({0, 0, std::ceil(area.width / reduction), std::ceil(area.height / reduction)});
-            DrawPass(ReductionPass(reduction / drawnReduction), picture, smaller);
-            picture = std::move(smaller);
+            smaller = Rect{0, 0, std::ceil(area.width / reduction), std::ceil(area.height / reduction)};
+            if (reduction == 2 * drawnReduction && passes.front().shader == Shader::Blur) {
+                passes.front() = HalvingBlurPass(passes.front());
+            } else {
+                passes.insert(passes.begin(), ReductionPass(reduction / drawnReduction));
+            }
         }
     } else {
         picture = goesOnSheet ? _pool.LendShared(area) : _pool.Lend(area);
         _gpu.Draw(content, picture, transparent);
     }
     for (const DrawState& pass : passes) {
-        const Rect& size = picture.area;
+        const Rect size = std::exchange(smaller, std::nullopt).value_or(picture.area);
         Picture next = &pass == &passes.back() ? _pool.LendShared(size) : _pool.Lend(size);
         DrawPass(pass, picture, next);
         picture = std::move(next);

@@ -115,8 +115,9 @@ bool DrawList::Darken(double keep) {
         const Shader shader = batch.state.shader;
         return shader == Shader::Blur || shader == Shader::Glow || shader == Shader::Reduce;
     };
-    if (std::ranges::any_of(
-            _batches, [&](const Batch& batch) { return darkensItself(batch) && takesNoColor(batch); })) {
+    if (!(_groundIsOpaque || _covered) || std::ranges::any_of(_batches, [&](const Batch& batch) {
+            return darkensItself(batch) && takesNoColor(batch);
+        })) {
         return false;
     }
     const auto dim = [keep](VertexColor& color) {

@@ -15,7 +15,7 @@ class TexturePage;
 
 /// The `Minified` kinds take four samples a pixel, for pictures shown at less than half their size. The
 /// `Glyphs` kinds draw a letter over its outline from a page of coverage. `Reduce` averages a picture into a
-/// smaller one.
+/// smaller one, and `ReducedBlur` blurs such an average as it reads it.
 enum class Shader {
     Solid,
     Copy,
@@ -29,7 +29,8 @@ enum class Shader {
     Glyphs,
     GlyphsMinified,
     RecoloredGlyphs,
-    RecoloredGlyphsMinified
+    RecoloredGlyphsMinified,
+    ReducedBlur
 };
 
 /// Colours are premultiplied, so `Over` also adds: a colour of alpha 0 hides nothing beneath it.
@@ -107,8 +108,11 @@ public:
              const std::shared_ptr<TexturePage>& page = nullptr);
     /// Drops everything so far, because the next quad hides the whole viewport.
     void CoverViewport();
+    /// Says that the list is drawn over an opaque ground, as the screen is.
+    void SetOpaqueGround() { _groundIsOpaque = true; }
     /// Darkens what is drawn so far, and the ground, to `keep` of its light, as a black veil over the whole
-    /// viewport would, at no cost of its own. False, changing nothing, where something cannot be darkened so.
+    /// viewport would, at no cost of its own. False, changing nothing, where something cannot be darkened
+    /// so: on a ground that shows through, the veil would add the alpha that it lacks.
     [[nodiscard]] bool Darken(double keep);
     void MarkCropped() { _cropped = true; }
 
@@ -133,6 +137,7 @@ private:
     bool _covered = false;
     bool _cropped = false;
     double _groundLight = 1;
+    bool _groundIsOpaque = false;
 };
 
 } // namespace engine

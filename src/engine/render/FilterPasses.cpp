@@ -107,9 +107,16 @@ DrawState ReductionPass(int reduction) {
     return PassOf(Shader::Reduce, {spread, spread});
 }
 
+DrawState HalvingBlurPass(DrawState blur) {
+    blur.shader = Shader::ReducedBlur;
+    blur.parameters->at(10) = 2;
+    return blur;
+}
+
 void SetPassSource(DrawState& pass, const GlTexture& picture, const Rect& rect) {
     pass.picture = &picture;
-    if (pass.shader == Shader::Blur || pass.shader == Shader::Glow || pass.shader == Shader::Reduce) {
+    if (pass.shader == Shader::Blur || pass.shader == Shader::Glow || pass.shader == Shader::Reduce ||
+        pass.shader == Shader::ReducedBlur) {
         const Rect centers = rect.Inflated(-0.5, -0.5);
         const std::array edges{centers.x, centers.y, centers.Right(), centers.Bottom()};
         std::ranges::transform(edges, pass.parameters->begin(),

@@ -21,6 +21,9 @@ struct FilterPasses {
 
 /// Averages the source's texels into a target `reduction` times smaller across and down.
 [[nodiscard]] DrawState ReductionPass(int reduction);
+/// The same blur, into a target half the source's size across and down: the averaging takes no pass of its
+/// own.
+[[nodiscard]] DrawState HalvingBlurPass(DrawState blur);
 
 /// Gives a pass its source: `rect` of `picture`.
 void SetPassSource(DrawState& pass, const GlTexture& picture, const Rect& rect);

@@ -129,6 +129,7 @@ constexpr std::array preparedStates{
     PreparedState{Shader::Recolored, Blend::Over, false, Sampled::Picture},
     PreparedState{Shader::Blur, Blend::Off, false, Sampled::Picture},
     PreparedState{Shader::Reduce, Blend::Off, false, Sampled::Picture},
+    PreparedState{Shader::ReducedBlur, Blend::Off, false, Sampled::Picture},
     PreparedState{Shader::Glyphs, Blend::Over, false, Sampled::Glyphs},
 };
 

@@ -234,7 +234,20 @@ void Painter::DrawCached(DisplayObject& object) {
             source = source.Inflated(-0.5, -0.5);
         }
         const Rgba tint = cache.isTinted ? Rgba{} : Rgba::From(object._color);
-        AddUpright({noPage, picture.texture.get(), cache.isOpaque}, {}, {placed, source, tint});
+        const std::optional<ColorMatrix> outer = _state.colorMatrix;
+        if (_state.colorMatrix && tint != Rgba{}) {
+            // The tint comes before the recolouring, as it would inside the picture.
+            for (std::size_t row = 0; row < 3; ++row) {
+                for (const auto& [column, channel] :
+                     {std::pair{0U, tint.red}, std::pair{1U, tint.green}, std::pair{2U, tint.blue}}) {
+                    _state.colorMatrix->at(row * 4 + column) *= static_cast<float>(channel);
+                }
+            }
+            AddUpright({noPage, picture.texture.get(), cache.isOpaque}, {}, {placed, source, {}});
+        } else {
+            AddUpright({noPage, picture.texture.get(), cache.isOpaque}, {}, {placed, source, tint});
+        }
+        _state.colorMatrix = outer;
     }
 }
 

@@ -46,6 +46,7 @@ platform::Bitmap Renderer::DrawToBitmap(DisplayObject& object, double scale) {
 
 void Renderer::DrawLayers(std::span<DisplayObject* const> layers, const Picture& target, Rgb background) {
     DrawList list(target.area);
+    list.SetOpaqueGround();
     Painter painter(_compositor, list, {});
     for (DisplayObject* layer : layers) {
         painter.DrawChild(*layer);

@@ -95,6 +95,21 @@ constexpr const char* blurBody = R"(
     }
     result = sum / total;)";
 
+/// Parameter 1 as for a blur, in pixels of a picture half the source's size: each of them is the mean of a
+/// square of four texels, which one filtered sample at its middle reads. Parameter 2: the source's texels to
+/// one of those pixels (z). The pixels are read one by one, as a pair of them shares no filtered sample.
+constexpr const char* reducedBlurBody = R"(
+    float falloff = -0.5 / (parameters[1].z * parameters[1].z);
+    vec4 sum = nearby(vec2(0.0));
+    float total = 1.0;
+    for (float step = 1.0; step <= 2.0 * parameters[1].w; step += 1.0) {
+        float weight = exp(falloff * step * step);
+        vec2 offset = parameters[1].xy * step * parameters[2].z;
+        sum += weight * (nearby(offset) + nearby(-offset));
+        total += 2.0 * weight;
+    }
+    result = sum / total;)";
+
 /// Parameter 1: the rim's colour. Parameter 2: its reach (x). The shape is widened by the strongest alpha on
 /// three rings, the inner two of which catch strokes thinner than the reach.
 constexpr const char* glowBody = R"(
@@ -144,6 +159,8 @@ const char* BodyOf(Shader shader) {
         return "result = recolored(vec4(1.0)) * glyph(minified().rg);";
     case Shader::Reduce:
         return reduceBody;
+    case Shader::ReducedBlur:
+        return reducedBlurBody;
     }
     return "result = shade;";
 }

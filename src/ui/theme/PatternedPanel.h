@@ -14,8 +14,8 @@ namespace wickerlore {
 
 /// A nine-sliced shape with a tiled pattern multiplied over it. Setting its width or height resizes it.
 ///
-/// What its owner puts on it is not masked, so the masked picture is composed once and stays cached however
-/// the panel moves or is tinted.
+/// Its masked picture is composed once and stays cached however the panel moves or is tinted, and panels of
+/// one look at one size share it. So an owner puts what goes on a panel beside it, never into it.
 class PatternedPanel : public engine::Sprite {
 public:
     /// A panel that is masked whole is drawn as a single quad.

@@ -94,6 +94,14 @@ TEST_F(Rendering, ABlackVeilOverEverythingDarkensWhatLiesBeneath) {
     veil->SetX(1);
     EXPECT_EQ(DrawCalls(), *unveiled + 1) << "what leaves a column bare is drawn";
     ExpectPixels({{0, 75, red}, {25, 75, 0x800000}, {75, 50, 0x008000}});
+
+    // In a picture of its own, what the veil covers alone is the veil's.
+    veil->SetX(0);
+    const auto group = stage.Add<Sprite>();
+    veil->RemoveFromParent();
+    group->AddChild(veil);
+    Apply(*group, std::make_shared<BlurFilter>(0, 0));
+    ExpectPixels({{25, 75, 0x800000}, {75, 50, 0x008000}});
 }
 
 TEST_F(Rendering, SlicesKeepTheirCornersAndTilesAreCut) {
@@ -163,6 +171,27 @@ TEST_F(Rendering, AMaskWhoseQuadsMeetActsInThePassOfItsContent) {
     masked->SetColor(red);
     EXPECT_EQ(Passes(), 0) << "the colour tints the picture where it is drawn";
     ExpectPixels({{20, 20, 0x800000}});
+
+    // Under a recolouring, a tint still comes first.
+    const auto recoloured = stage.Add<Sprite>();
+    const auto tint = std::make_shared<ColorMatrixFilter>();
+    tint->Tint(green);
+    Apply(*recoloured, tint);
+    recoloured->Add<Quad>(10, 10, red)->SetPosition(60, 0);
+    const auto inside = recoloured->Add<Sprite>();
+    inside->Add<Quad>(10, 10, white);
+    inside->SetPosition(80, 0);
+    inside->SetMask(std::make_shared<Image>(SolidTexture(10, 10, black)));
+    inside->SetColor(red);
+    const Rgb recolouredRed = PixelAt(harness.Capture(), 65, 5);
+    EXPECT_NE(recolouredRed, black);
+    ExpectPixels({{85, 5, recolouredRed}});
+
+    // A quad that multiplies leaves nothing of the mask, where it lies alone.
+    const auto multiplied = std::make_shared<Sprite>();
+    multiplied->Add<Quad>(20, 20, white)->SetBlendMode(BlendMode::Multiply);
+    masked->SetMask(multiplied);
+    ExpectPixels({{15, 15, black}});
 
     const auto rimmed = stage.Add<Sprite>();
     rimmed->SetPosition(50, 50);
@@ -273,7 +302,8 @@ TEST_F(Rendering, AWideBlurIsMadeFromASmallerCopyThatLooksTheSame) {
     right->SetX(50);
     constexpr double deviation = 6;
     Apply(*layer, std::make_shared<BlurFilter>(deviation, deviation));
-    EXPECT_EQ(DrawCalls(), 5) << "the content at half size, the smaller copy, two passes and the picture";
+    EXPECT_EQ(DrawCalls(), 4) << "the content at half size, a pass across that averages it as it reads, one "
+                                 "down, and the picture";
 
     // The full blur of the edge, to the last column; the screen's own edges lose nothing. Drawn small, an
     // edge that falls between the small copy's texels moves by no more than a pixel.
@@ -298,7 +328,7 @@ TEST_F(Rendering, AWideBlurIsMadeFromASmallerCopyThatLooksTheSame) {
     const auto marker = stage.Add<Quad>(10, 10, white);
     EXPECT_EQ(DrawCalls(), 2) << "beside something new, the picture is drawn again as it is";
     left->SetColor(green);
-    EXPECT_EQ(DrawCalls(), 6) << "what it shows changed";
+    EXPECT_EQ(DrawCalls(), 5) << "what it shows changed";
     ExpectPixels({{20, 50, green}});
 }
 

@@ -35,15 +35,16 @@ Footprint FootprintOf(int pixel, double scale, int origin) {
     return footprint;
 }
 
-double Sample(const GlyphMask& source, const Footprint& across, const Footprint& down) {
+/// The weighted sum of `values[first + step * index]` over a footprint, where `first + index` lies in
+/// `[0, count)`: the mask is clear beyond its edges.
+template <typename Value>
+double Weigh(const Footprint& footprint, const Value* values, int count, std::ptrdiff_t step) {
     double sum = 0;
-    int y = down.first;
-    for (const double rowWeight : down.weights) {
-        int x = across.first;
-        for (const double columnWeight : across.weights) {
-            sum += rowWeight * columnWeight * source.At(x++, y);
-        }
-        ++y;
+    const int begin = std::max(0, -footprint.first);
+    const int end = std::min(static_cast<int>(footprint.weights.size()), count - footprint.first);
+    for (int index = begin; index < end; ++index) {
+        sum += footprint.weights[static_cast<std::size_t>(index)] *
+               static_cast<double>(values[(footprint.first + index) * step]);
     }
     return sum;
 }
@@ -60,12 +61,21 @@ GlyphMask Resize(const GlyphMask& source, double scale) {
     for (int x = 0; x < resized.width; ++x) {
         columns.push_back(FootprintOf(left + x, scale, source.left));
     }
+    // Each row of the source across first, then those down: the filter is the same both ways.
+    std::vector<double> across(static_cast<std::size_t>(source.height) * resized.width);
+    for (int y = 0; y < source.height; ++y) {
+        const std::uint8_t* row = &source.coverage[source.IndexOf(0, y)];
+        for (int x = 0; x < resized.width; ++x) {
+            across[static_cast<std::size_t>(y) * resized.width + x] = Weigh(columns[x], row, source.width, 1);
+        }
+    }
     // Enlarging smears an edge over several pixels; as much more contrast brings it back to one.
     const double contrast = std::max(scale, 1.0);
     for (int y = 0; y < resized.height; ++y) {
         const Footprint row = FootprintOf(top + y, scale, source.top);
         for (int x = 0; x < resized.width; ++x) {
-            const double coverage = (Sample(source, columns[x], row) - opaque / 2) * contrast + opaque / 2;
+            const double sum = Weigh(row, &across[x], source.height, resized.width);
+            const double coverage = (sum - opaque / 2) * contrast + opaque / 2;
             resized.coverage[resized.IndexOf(x, y)] =
                 static_cast<std::uint8_t>(std::lround(std::clamp(coverage, 0.0, opaque)));
         }
