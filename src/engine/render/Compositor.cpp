@@ -245,16 +245,13 @@ void Compositor::Compose(DisplayObject& object, CachedPicture& cache) {
     }
 
     cache.area = area;
-    if (object._mask && filters.passes.empty()) {
-        if (const auto tiles = TilesOf(mask)) {
-            // The mask's quads act on the content as they are drawn after it, in the same pass.
-            AddMask(content, mask, *tiles, area, keepsInside);
-            cache.picture = DrawFiltered(content, area, filters);
-            return;
-        }
+    // A mask whose quads meet acts on the content as it is drawn after it, in the same pass.
+    const auto tiles = object._mask && filters.passes.empty() ? TilesOf(mask) : std::nullopt;
+    if (tiles) {
+        AddMask(content, mask, *tiles, area, keepsInside);
     }
     cache.picture = DrawFiltered(content, area, filters);
-    if (object._mask) {
+    if (object._mask && !tiles) {
         const Picture shape = _pool.Lend(area);
         _gpu.Draw(mask, shape, transparent);
         DrawPass({.shader = Shader::Copy, .blend = keepsInside ? Blend::KeepInside : Blend::KeepOutside},

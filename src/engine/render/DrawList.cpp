@@ -110,13 +110,9 @@ bool DrawList::Darken(double keep) {
     const auto darkensItself = [](const Batch& batch) {
         return batch.state.blend == Blend::Over || batch.state.blend == Blend::Off;
     };
-    // Passes of filters take no colour. What multiplies or masks what lies beneath is darkened with it.
-    const auto takesNoColor = [](const Batch& batch) {
-        const Shader shader = batch.state.shader;
-        return shader == Shader::Blur || shader == Shader::Glow || shader == Shader::Reduce;
-    };
+    // What multiplies or masks what lies beneath is darkened with it.
     if (!(_groundIsOpaque || _covered) || std::ranges::any_of(_batches, [&](const Batch& batch) {
-            return darkensItself(batch) && takesNoColor(batch);
+            return darkensItself(batch) && IsFilterPass(batch.state.shader);
         })) {
         return false;
     }

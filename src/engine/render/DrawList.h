@@ -33,6 +33,13 @@ enum class Shader {
     ReducedBlur
 };
 
+/// Whether the shader is a filter's pass: it reads its picture by the rectangle that the pass is given, and
+/// takes no colour from its quad.
+[[nodiscard]] constexpr bool IsFilterPass(Shader shader) {
+    return shader == Shader::Blur || shader == Shader::Glow || shader == Shader::Reduce ||
+           shader == Shader::ReducedBlur;
+}
+
 /// Colours are premultiplied, so `Over` also adds: a colour of alpha 0 hides nothing beneath it.
 enum class Blend { Off, Over, Multiply, KeepInside, KeepOutside };
 

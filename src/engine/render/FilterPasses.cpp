@@ -115,8 +115,7 @@ DrawState HalvingBlurPass(DrawState blur) {
 
 void SetPassSource(DrawState& pass, const GlTexture& picture, const Rect& rect) {
     pass.picture = &picture;
-    if (pass.shader == Shader::Blur || pass.shader == Shader::Glow || pass.shader == Shader::Reduce ||
-        pass.shader == Shader::ReducedBlur) {
+    if (IsFilterPass(pass.shader)) {
         const Rect centers = rect.Inflated(-0.5, -0.5);
         const std::array edges{centers.x, centers.y, centers.Right(), centers.Bottom()};
         std::ranges::transform(edges, pass.parameters->begin(),

@@ -233,20 +233,19 @@ void Painter::DrawCached(DisplayObject& object) {
             // Stretched, the outer texels would be blended with whatever lies beside the picture.
             source = source.Inflated(-0.5, -0.5);
         }
-        const Rgba tint = cache.isTinted ? Rgba{} : Rgba::From(object._color);
+        Rgba tint = cache.isTinted ? Rgba{} : Rgba::From(object._color);
         const std::optional<ColorMatrix> outer = _state.colorMatrix;
-        if (_state.colorMatrix && tint != Rgba{}) {
+        if (_state.colorMatrix) {
             // The tint comes before the recolouring, as it would inside the picture.
+            const std::array channels{tint.red, tint.green, tint.blue};
             for (std::size_t row = 0; row < 3; ++row) {
-                for (const auto& [column, channel] :
-                     {std::pair{0U, tint.red}, std::pair{1U, tint.green}, std::pair{2U, tint.blue}}) {
-                    _state.colorMatrix->at(row * 4 + column) *= static_cast<float>(channel);
+                for (std::size_t column = 0; column < channels.size(); ++column) {
+                    _state.colorMatrix->at(row * 4 + column) *= static_cast<float>(channels.at(column));
                 }
             }
-            AddUpright({noPage, picture.texture.get(), cache.isOpaque}, {}, {placed, source, {}});
-        } else {
-            AddUpright({noPage, picture.texture.get(), cache.isOpaque}, {}, {placed, source, tint});
+            tint = {};
         }
+        AddUpright({noPage, picture.texture.get(), cache.isOpaque}, {}, {placed, source, tint});
         _state.colorMatrix = outer;
     }
 }
